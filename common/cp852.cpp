@@ -1,0 +1,140 @@
+#include "cp852.hpp"
+
+#include <algorithm>
+
+namespace cp852 {
+
+char32_t to_unicode(std::uint8_t byte) { return table::kUnicode[byte]; }
+
+char32_t to_glyph(std::uint8_t byte) {
+  if (byte < 0x20) return table::kControlGlyph[byte];
+  if (byte == 0x7F) return table::kControlGlyph[32];
+  return table::kUnicode[byte];
+}
+
+std::uint8_t from_unicode(char32_t ch) {
+  static const auto reverse = [] {
+    std::array<std::pair<char32_t, std::uint8_t>, 256> r{};
+    for (std::size_t b = 0; b < 256; ++b)
+      r[b] = {table::kUnicode[b], static_cast<std::uint8_t>(b)};
+    std::sort(r.begin(), r.end());
+    return r;
+  }();
+  auto it = std::lower_bound(reverse.begin(), reverse.end(), std::pair<char32_t, std::uint8_t>{ch, 0});
+  if (it != reverse.end() && it->first == ch) return it->second;
+  return kNoChar;
+}
+
+void append_utf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+std::string to_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) append_utf8(out, to_unicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+std::u16string to_utf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  // Every character of the code page lies in the basic plane.
+  for (char c : text) out += static_cast<char16_t>(to_unicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+Text from_utf8(std::string_view utf8) {
+  Text out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    std::size_t len = 0;
+    char32_t ch = 0;
+    char32_t min = 0;
+    if (b < 0x80) {
+      len = 1;
+      ch = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      len = 2;
+      ch = b & 0x1F;
+      min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      len = 3;
+      ch = b & 0x0F;
+      min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      len = 4;
+      ch = b & 0x07;
+      min = 0x10000;
+    }
+    bool ok = len != 0 && i + len <= utf8.size();
+    for (std::size_t k = 1; ok && k < len; ++k) {
+      auto c = static_cast<unsigned char>(utf8[i + k]);
+      if ((c & 0xC0) != 0x80) ok = false;
+      ch = (ch << 6) | (c & 0x3F);
+    }
+    if (ok && ch < min) ok = false;
+    if (!ok) {
+      out += static_cast<char>(kNoChar);
+      ++i;
+      continue;
+    }
+    out += static_cast<char>(from_unicode(ch));
+    i += len;
+  }
+  return out;
+}
+
+Text from_utf16(std::u16string_view utf16) {
+  Text out;
+  out.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    char16_t c = utf16[i];
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      // A surrogate pair (or a lone surrogate) is nothing the code page holds.
+      if (c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) ++i;
+      out += static_cast<char>(kNoChar);
+      continue;
+    }
+    out += static_cast<char>(from_unicode(c));
+  }
+  return out;
+}
+
+std::uint8_t upper(std::uint8_t byte) { return table::kUpper[byte]; }
+
+Text upper(std::string_view text) {
+  Text out(text);
+  for (char& c : out) c = static_cast<char>(upper(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+int compare(std::string_view left, std::string_view right) {
+  std::size_t n = std::min(left.size(), right.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto wl = table::kWeight[static_cast<std::uint8_t>(left[i])];
+    auto wr = table::kWeight[static_cast<std::uint8_t>(right[i])];
+    if (wl != wr) return wl < wr ? -1 : 1;
+  }
+  return left.size() < right.size() ? -1 : 0;
+}
+
+bool begins_with(std::string_view text, std::string_view marker) { return compare(text, marker) == 0; }
+
+}  // namespace cp852

@@ -1,0 +1,29 @@
+// The launcher's routines: MAIN with its phases, and the two year sub-menus.
+#pragma once
+
+#include <string_view>
+
+#include "platform.hpp"
+#include "state.hpp"
+
+namespace launcher {
+
+// The entry routine: runs every phase once; the program ends inside it.
+[[noreturn]] void MAIN(Platform& p);
+
+void start_up(Platform& p, LauncherState& s);
+void discover_payroll_years(Platform& p, LauncherState& s);
+void discover_tax_data_years(Platform& p, LauncherState& s);
+void discover_fixed_programs(Platform& p, LauncherState& s);
+void complete_main_menu_table(Platform& p, LauncherState& s);
+[[noreturn]] void run_main_menu_loop(Platform& p, const LauncherState& s);
+
+// The payroll and the tax-data year sub-menus.
+void REGIBER(Platform& p, const LauncherState& s);
+void REGIMOR(Platform& p, const LauncherState& s);
+
+// Runs a command through the interpreter and waits for it.
+void run_command(Platform& p, std::string_view command);
+[[noreturn]] void end_process();
+
+}  // namespace launcher

@@ -1,0 +1,51 @@
+// The launcher's file system on POSIX. The drive is the mounted file system
+// that holds the directory the program started in; a path that begins with a
+// backslash is resolved from its mount point, every component matched with
+// letter case ignored. Names on disk are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "file_system.hpp"
+
+namespace sys {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  // The drive root is taken from the mount table for the current directory.
+  PosixFileSystem();
+  // The drive root given as a POSIX directory.
+  explicit PosixFileSystem(std::string drive_root);
+
+  bool file_exists(std::string_view path) override;
+  std::vector<std::string> list_files(std::string_view pattern) override;
+  void change_dir(std::string_view path) override;
+  char drive_letter() override { return 'A'; }
+
+  const std::string& drive_root() const { return root_; }
+
+ private:
+  struct Split {
+    std::string dir;      // the resolved POSIX directory
+    std::string pattern;  // the last component, code page 852
+  };
+  std::optional<std::string> resolve_dir(std::string_view path);
+  std::optional<Split> split(std::string_view path);
+  // Calls `found` with every plain file of the directory that matches the
+  // pattern (UTF-8 name, in the order the directory gives them); stops when it
+  // returns false. Reads that one directory only.
+  template <typename F>
+  void scan(const Split& where, F found);
+
+  std::string root_;
+};
+
+// Whether the entry at `full` (a POSIX path) is a plain file: a regular file
+// that is neither hidden (a leading dot, or the DOS hidden attribute) nor a
+// system file (the DOS system attribute) as user.DOSATTRIB records them.
+bool is_plain_file(const std::string& full, std::string_view name);
+// The DOS attribute bits of a user.DOSATTRIB value such as "0x2".
+unsigned parse_dos_attributes(std::string_view value);
+
+}  // namespace sys

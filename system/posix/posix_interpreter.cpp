@@ -1,0 +1,102 @@
+#include "posix_interpreter.hpp"
+
+#include <dirent.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "cp852.hpp"
+
+extern char** environ;
+
+namespace sys {
+namespace {
+
+bool is_executable_file(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+std::optional<std::string> find_cmd_in(const std::string& dir) {
+  const std::string base = dir.empty() ? "." : dir;
+  DIR* d = opendir(base.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* e = readdir(d)) {
+    if (cp852::upper(e->d_name) != "CMD.EXE") continue;
+    std::string full = base + "/" + e->d_name;
+    if (is_executable_file(full)) {
+      found = full;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::string> PosixInterpreter::find() {
+  if (const char* comspec = std::getenv("COMSPEC"); comspec != nullptr && *comspec != '\0') return std::string(comspec);
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return std::nullopt;
+  std::string list = path;
+  std::size_t start = 0;
+  for (;;) {
+    const auto colon = list.find(':', start);
+    const std::string dir = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+    if (auto found = find_cmd_in(dir)) return found;
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  return std::nullopt;
+}
+
+void PosixInterpreter::run(std::string_view command) {
+  const auto interpreter = find();
+  if (!interpreter) return;
+  std::string arg0 = *interpreter;
+  std::string arg1 = "/c";
+  std::string arg2 = cp852::to_utf8(command);
+  char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
+
+  // Like system(): the launcher ignores the terminal's interrupt keys while it
+  // waits; the interpreter gets the default handling.
+  struct sigaction ignore {}, old_int {}, old_quit {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &old_int);
+  sigaction(SIGQUIT, &ignore, &old_quit);
+
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  pid_t pid = 0;
+  if (posix_spawn(&pid, arg0.c_str(), nullptr, &attr, argv, environ) == 0) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  posix_spawnattr_destroy(&attr);
+  sigaction(SIGINT, &old_int, nullptr);
+  sigaction(SIGQUIT, &old_quit, nullptr);
+}
+
+}  // namespace sys

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "test_support.hpp"
+
+namespace {
+
+using namespace cp852::literals;
+using testing_support::Harness;
+
+TEST(StartUp, RecordsTheSettingsBeforeTheWindowIsFirstShown) {
+  Harness h;
+  h.files.letter = 'D';
+  launcher::LauncherState s;
+  s.TPROG.push_back({"x", "y"});
+  launcher::start_up(h.platform, s);
+
+  ASSERT_EQ(h.backend.calls(), std::vector<std::string>{"open"});
+  const textui::WindowSettings& w = h.backend.opened_with();
+  EXPECT_EQ(w.title, "Ügyviteli programok indítása - D: meghajtó (32 bites)"_cp);
+  EXPECT_EQ(w.font_name, "Lucida Console");
+  EXPECT_EQ(w.font_height, 24);
+  EXPECT_EQ(w.font_width, 14);
+  EXPECT_TRUE(w.alt_enter);
+  EXPECT_TRUE(h.window.wrap_around());
+  EXPECT_TRUE(h.window.mouse_events());
+  EXPECT_TRUE(s.TPROG.empty());
+
+  const textui::Grid& g = h.window.grid();
+  EXPECT_EQ(g.rows(), 25);
+  EXPECT_EQ(g.cols(), 80);
+  for (int r = 0; r < 25; ++r)
+    for (int c = 0; c < 80; ++c) ASSERT_EQ(g.at(r, c), (textui::Cell{' ', 0x07}));
+  EXPECT_EQ(g.cursor.row, 0);
+  EXPECT_EQ(g.cursor.col, 0);
+}
+
+TEST(StartUp, ReadsTheDriveLetterOnceAndProbesNothing) {
+  Harness h;
+  launcher::LauncherState s;
+  launcher::start_up(h.platform, s);
+  EXPECT_TRUE(h.files.calls.empty());
+  h.files.letter = 'E';
+  EXPECT_EQ(h.window.settings().title, "Ügyviteli programok indítása - C: meghajtó (32 bites)"_cp);
+}
+
+}  // namespace

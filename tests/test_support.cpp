@@ -1,0 +1,111 @@
+#include "test_support.hpp"
+
+#include <algorithm>
+
+#include "program_end.hpp"
+#include "wildcard.hpp"
+
+namespace testing_support {
+namespace {
+
+std::pair<std::string, std::string> split_path(std::string_view path) {
+  const auto sep = path.rfind('\\');
+  if (sep == std::string_view::npos) return {"\\", std::string(path)};
+  std::string dir(path.substr(0, sep));
+  if (dir.empty()) dir = "\\";
+  return {cp852::upper(dir), std::string(path.substr(sep + 1))};
+}
+
+std::string normalize_dir(std::string_view path) {
+  std::string dir = cp852::upper(path);
+  while (dir.size() > 1 && dir.back() == '\\') dir.pop_back();
+  return dir;
+}
+
+}  // namespace
+
+void FakeFileSystem::add(std::string_view path, Kind kind) {
+  auto [dir, name] = split_path(path);
+  entries_.push_back(Entry{dir, name, kind});
+}
+
+void FakeFileSystem::add_files(std::initializer_list<std::string_view> paths) {
+  for (auto p : paths) add(p);
+}
+
+void FakeFileSystem::remove(std::string_view path) {
+  auto [dir, name] = split_path(path);
+  std::erase_if(entries_, [&](const Entry& e) { return e.dir == dir && cp852::upper(e.name) == cp852::upper(name); });
+}
+
+bool FakeFileSystem::file_exists(std::string_view path) {
+  calls.push_back("exists " + std::string(path));
+  auto [dir, pattern] = split_path(path);
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return e.kind == Kind::File && e.dir == dir && sys::wildcard_match(pattern, e.name);
+  });
+}
+
+std::vector<std::string> FakeFileSystem::list_files(std::string_view pattern) {
+  calls.push_back("list " + std::string(pattern));
+  auto [dir, name_pattern] = split_path(pattern);
+  std::vector<std::string> names;
+  for (const Entry& e : entries_)
+    if (e.kind == Kind::File && e.dir == dir && sys::wildcard_match(name_pattern, e.name)) names.push_back(e.name);
+  return names;
+}
+
+bool FakeFileSystem::dir_exists(const std::string& upper_dir) const {
+  if (upper_dir == "\\") return true;
+  auto [parent, name] = split_path(upper_dir);
+  for (const Entry& e : entries_) {
+    if (e.kind == Kind::Dir && e.dir == parent && cp852::upper(e.name) == name) return true;
+    if (e.dir == upper_dir || e.dir.rfind(upper_dir + "\\", 0) == 0) return true;
+  }
+  return false;
+}
+
+void FakeFileSystem::change_dir(std::string_view path) {
+  calls.push_back("cd " + std::string(path));
+  const std::string dir = normalize_dir(path);
+  if (!dir.empty() && dir[0] == '\\' && dir_exists(dir)) cwd = dir;
+}
+
+void RecordingInterpreter::run(std::string_view command) {
+  runs.push_back(Run{std::string(command), files_.cwd});
+  if (during) during();
+}
+
+int Harness::run_main() {
+  try {
+    launcher::MAIN(platform);
+  } catch (const program::End& end) {
+    return end.status;
+  }
+}
+
+launcher::LauncherState Harness::discover() {
+  launcher::LauncherState s;
+  launcher::start_up(platform, s);
+  launcher::discover_payroll_years(platform, s);
+  launcher::discover_tax_data_years(platform, s);
+  launcher::discover_fixed_programs(platform, s);
+  launcher::complete_main_menu_table(platform, s);
+  return s;
+}
+
+std::vector<std::string> Harness::commands() const {
+  std::vector<std::string> out;
+  for (const auto& r : interpreter.runs) out.push_back(r.command);
+  return out;
+}
+
+int highlighted_row(const textui::Grid& grid, textui::Attr enhanced) {
+  for (int r = 0; r < grid.rows(); ++r)
+    if (grid.cols() > 3 && grid.at(r, 3).attr == enhanced) return r;
+  return -1;
+}
+
+std::string cp(std::string_view utf8) { return cp852::from_utf8(utf8); }
+
+}  // namespace testing_support

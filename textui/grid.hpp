@@ -1,0 +1,57 @@
+// The text window's contents: a grid of character cells with colour
+// attributes, and the cursor.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace textui {
+
+using Attr = std::uint8_t;  // background * 16 + foreground
+
+inline constexpr Attr kStartAttr = 0x07;  // light grey on black
+inline constexpr int kStartRows = 25;
+inline constexpr int kStartCols = 80;
+
+struct Cell {
+  std::uint8_t ch = ' ';
+  Attr attr = kStartAttr;
+  bool operator==(const Cell&) const = default;
+};
+
+struct Cursor {
+  int row = 0;
+  int col = 0;
+  bool visible = true;
+  bool operator==(const Cursor&) const = default;
+};
+
+class Grid {
+ public:
+  Grid();
+
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
+  // A new size keeps nothing: every cell becomes a blank in `attr`.
+  void resize(int rows, int cols, Attr attr);
+  void fill(Attr attr);
+
+  bool contains(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+  const Cell& at(int row, int col) const { return cells_[index(row, col)]; }
+  Cell& at(int row, int col) { return cells_[index(row, col)]; }
+  // Writes bytes from (row, col) on; what falls outside the grid is dropped.
+  void write(int row, int col, std::string_view text, Attr attr);
+
+  Cursor cursor;
+
+ private:
+  std::size_t index(int row, int col) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+  }
+  int rows_ = kStartRows;
+  int cols_ = kStartCols;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace textui

@@ -1,0 +1,55 @@
+// A backend without a screen, for tests: events come from a script, every
+// call is recorded, and the grid can be read back as text.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "backend.hpp"
+
+namespace textui {
+
+// Thrown when the program waits for an event that the script does not hold.
+struct ScriptExhausted : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  void open(const WindowSettings& settings) override;
+  void resized(const Grid& grid) override;
+  void present(const Grid& grid) override;
+  Event next_event(const Grid& grid) override;
+  void run_child(const Grid& grid, const std::function<void()>& child) override;
+
+  void push(Event ev) { script_.push_back(ev); }
+  void push_keys(std::initializer_list<Key> keys);
+  void push_chars(std::string_view chars);
+  // Called instead of failing when the script runs dry; may push events.
+  std::function<void(const Grid&)> on_exhausted;
+  std::size_t pending() const { return script_.size(); }
+
+  // "open", "size RxC", "child", "wait"; `present` is not recorded.
+  const std::vector<std::string>& calls() const { return calls_; }
+  const WindowSettings& opened_with() const { return opened_with_; }
+  bool is_open() const { return open_; }
+  // The grid as it was at each wait for an event.
+  const std::vector<Grid>& snapshots() const { return snapshots_; }
+
+ private:
+  std::deque<Event> script_;
+  std::vector<std::string> calls_;
+  std::vector<Grid> snapshots_;
+  WindowSettings opened_with_;
+  bool open_ = false;
+};
+
+// The grid as lines of UTF-8 text, and as lines of attribute bytes in hex.
+std::vector<std::string> grid_text(const Grid& grid);
+std::string row_text(const Grid& grid, int row);
+std::string row_attrs(const Grid& grid, int row);
+
+}  // namespace textui

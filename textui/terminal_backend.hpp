@@ -1,0 +1,25 @@
+// The text window in a POSIX terminal, drawn with ncursesw.
+#pragma once
+
+#include "backend.hpp"
+
+namespace textui {
+
+class TerminalBackend : public Backend {
+ public:
+  TerminalBackend();
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  void open(const WindowSettings& settings) override;
+  void resized(const Grid& grid) override;
+  void present(const Grid& grid) override;
+  Event next_event(const Grid& grid) override;
+  void run_child(const Grid& grid, const std::function<void()>& child) override;
+
+ private:
+  bool open_ = false;
+};
+
+}  // namespace textui
