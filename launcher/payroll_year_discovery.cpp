@@ -1,3 +1,4 @@
+#include "labels.hpp"
 #include "routines.hpp"
 #include "texts.hpp"
 
@@ -34,7 +35,7 @@ void discover_payroll_years(Platform& p, LauncherState& s) {
   if (!p.files.file_exists(texts::kPayrollBatchProbe)) return;
   const std::string& newest = s.TPELK.front();
   s.TPROG.push_back(MenuEntry{std::string(texts::kPayrollLabel) + newest,
-                              "\\QZ" + newest.substr(newest.size() >= 2 ? newest.size() - 2 : 0) + ".BAT"});
+                              payroll_batch_path(newest)});
   if (s.TPELK.size() >= 2)
     s.TPROG.push_back(MenuEntry{std::string(texts::kPayrollLabel) + s.TPELK.back(), std::string(texts::kPayrollMarker)});
   if (s.TPELK.size() >= 3) s.TPROG[1].label += "-" + s.TPELK[1];

@@ -24,6 +24,10 @@ void REGIMOR(Platform& p, const LauncherState& s);
 
 // Runs a command through the interpreter and waits for it.
 void run_command(Platform& p, std::string_view command);
+// The sub-menus' way back, "0 - Vissza", two rows below the item placed last.
+void place_back_item(Platform& p, const LauncherState& s);
+// The sub-menus' alert for a year's missing batch file `A`.
+void alert_not_found(Platform& p, std::string_view A);
 [[noreturn]] void end_process();
 
 }  // namespace launcher

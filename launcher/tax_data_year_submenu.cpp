@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "alert_box.hpp"
 #include "labels.hpp"
 #include "routines.hpp"
 #include "texts.hpp"
@@ -20,7 +19,7 @@ void REGIMOR(Platform& p, const LauncherState& s) {
       std::string label = item_number_text(k) + std::string(" - Szja adatsz. 20"_cp) + s.TMORSA[k];
       p.menu.place(2 * k - 1, 3, fit_label(label, s.MHOSSZ));
     }
-    p.menu.place(p.window.cursor_row() + 2, 3, fit_label(texts::kBackLabel, s.MHOSSZ));
+    place_back_item(p, s);
     choice = p.menu.choose(choice);
     if (*choice < 1 || *choice > L - 1) return;
     const std::string& yy = s.TMORSA[*choice];
@@ -29,9 +28,7 @@ void REGIMOR(Platform& p, const LauncherState& s) {
       p.files.change_dir(std::string_view(A).substr(0, 9));
       run_command(p, A);
     } else {
-      std::string message(1, p.files.drive_letter());
-      message += ":" + A + std::string(texts::kNotFound);
-      textui::show_alert(p.window, message);
+      alert_not_found(p, A);
     }
   }
 }
