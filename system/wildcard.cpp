@@ -72,9 +72,7 @@ class Matcher {
             moves = c == tok.ch;
             to = t + 1;
             break;
-          case Op::Star:
-            moves = true;
-            break;
+          case Op::Star: moves = true; break;
           case Op::DosStar:
             // Any character but the name's last dot.
             moves = !(c == '.' && n == last_dot_);
@@ -108,18 +106,11 @@ class Matcher {
       if (states[t] == 0) continue;
       bool empty = false;
       switch (tokens_[t].op) {
-        case Op::Literal:
-          break;
+        case Op::Literal: break;
         case Op::Star:
-        case Op::DosStar:
-          empty = true;
-          break;
-        case Op::DosQm:
-          empty = at_end || name_[n] == '.';
-          break;
-        case Op::DosDot:
-          empty = at_end;
-          break;
+        case Op::DosStar: empty = true; break;
+        case Op::DosQm: empty = at_end || name_[n] == '.'; break;
+        case Op::DosDot: empty = at_end; break;
       }
       if (empty) states[t + 1] = 1;
     }

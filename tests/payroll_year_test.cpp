@@ -168,7 +168,9 @@ TEST(PayrollSubMenu, AMissingBatchFileShowsTheAlertOnTwoLinesAndKeepsTheItem) {
     EXPECT_NE(row_text(alert, top + 1).find(line1), std::string::npos) << row_text(alert, top + 1);
     EXPECT_NE(row_text(alert, top + 2).find("található!"), std::string::npos) << row_text(alert, top + 2);
     EXPECT_NE(row_text(alert, top + (two_years ? 3 : 4)).find(" Ok "), std::string::npos);
-    if (two_years) EXPECT_EQ(row_text(alert, 0).substr(0, 7), "    ┌");
+    if (two_years) {
+      EXPECT_EQ(row_text(alert, 0).substr(0, 7), "    ┌");
+    }
     // after the alert the sub-menu is drawn again, without a new size, on the same item
     EXPECT_EQ(highlighted_row(snaps.back()), two_years ? 1 : 3);
     EXPECT_EQ(std::count(m.h.backend.calls().begin(), m.h.backend.calls().end(), "size " + std::to_string(rows) + "x" +

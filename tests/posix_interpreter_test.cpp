@@ -1,1 +1,187 @@
-// (being written)
+// The POSIX command interpreter: which program is started, with which
+// arguments, where and with what environment, and what happens when none can
+// be started. The interpreter is a small script that writes down what it got.
+#include "posix_interpreter.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cp852.hpp"
+#include "temp_tree.hpp"
+
+namespace {
+
+using namespace cp852::literals;
+using test_tree::EnvGuard;
+using test_tree::TempTree;
+
+std::string quoted_for_sh(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Interpreter : public testing::Test {
+ protected:
+  Interpreter() {
+    comspec_.unset();
+    path_.set(tree_.dir("empty"));
+    mark_.set("launcher environment");
+    tree_.dir("work dir");
+  }
+
+  // A script that writes its argument count, its name, its arguments, its
+  // directory and one environment variable, one a line, into `record()`.
+  std::string recorder(std::string_view rel, std::string_view before = "", std::string_view after = "") const {
+    const std::string full = tree_.file(rel, "#!/bin/sh\n" + std::string(before) +
+                                                 "\n{ printf '%s\\n' \"$#\" \"$0\" \"$@\"; pwd -P; "
+                                                 "printf '%s\\n' \"${LAUNCHER_TEST_MARK-unset}\"; } > " +
+                                                 quoted_for_sh(record()) + "\n" + std::string(after) + "\n");
+    chmod(full.c_str(), 0755);
+    return full;
+  }
+  std::string record() const { return tree_.at("record.txt"); }
+  bool recorded() const { return std::filesystem::exists(record()); }
+  std::string expected(const std::string& interpreter, const std::string& utf8_command, const std::string& dir) const {
+    return "2\n" + interpreter + "\n/c\n" + utf8_command + "\n" + dir + "\nlauncher environment\n";
+  }
+
+  TempTree tree_;
+  test_tree::CwdGuard cwd_guard_;
+  EnvGuard comspec_{"COMSPEC"};
+  EnvGuard path_{"PATH"};
+  EnvGuard mark_{"LAUNCHER_TEST_MARK"};
+  sys::PosixInterpreter interpreter_;
+};
+
+TEST_F(Interpreter, HandsOverTheCommandAsOneArgumentUnchanged) {
+  const std::string script = recorder("inter preter/cmd.exe");
+  comspec_.set(script);
+  ASSERT_EQ(chdir(tree_.at("work dir").c_str()), 0);
+  ASSERT_TRUE(interpreter_.available());
+  const std::string commands[] = {
+      "\\QZ19.BAT",
+      "\\QZ19.BAT & del *.*",
+      "%PATH%",
+      "a^b^^c",
+      "!x! !PATH!",
+      "(a) ; b",
+      "  a b  c  ",
+      "\"q\" 'q' \"",
+      "$(id) ${HOME} $HOME",
+      "`id`",
+      "*",
+      "x | y > z < w && v || u",
+      "\\MORSA19\\MORSA19.BAT",
+      "a\\tb \\\\ \\",
+      std::string("\\Bérszámfejtés & Árvíz.BAT"_cp),
+  };
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    std::filesystem::remove(record());
+    interpreter_.run(command);
+    EXPECT_EQ(read_file(record()), expected(script, cp852::to_utf8(command), tree_.at("work dir")));
+  }
+}
+
+TEST_F(Interpreter, RunsInTheCurrentDirectoryAsItIsAtTheCall) {
+  comspec_.set(recorder("cmd.exe"));
+  ASSERT_EQ(chdir(tree_.dir("work dir/inner").c_str()), 0);
+  interpreter_.run("X.BAT");
+  EXPECT_EQ(read_file(record()), expected(tree_.at("cmd.exe"), "X.BAT", tree_.at("work dir/inner")));
+}
+
+TEST_F(Interpreter, WithoutComspecFindsCmdExeAlongPathInAnyLetterCase) {
+  tree_.dir("first/CMD.EXE");                                    // a directory
+  chmod(tree_.file("first/cmd.exe", "exit 0\n").c_str(), 0644);  // not executable
+  tree_.file("first/cmd.bat");
+  const std::string script = recorder("second/Cmd.Exe");
+  recorder("third/CMD.EXE");
+  path_.set(tree_.at("missing") + ":" + tree_.at("first") + ":" + tree_.at("second") + ":" + tree_.at("third"));
+  ASSERT_EQ(chdir(tree_.at("work dir").c_str()), 0);
+  EXPECT_TRUE(interpreter_.available());
+  interpreter_.run("\\QZ19.BAT");
+  EXPECT_EQ(read_file(record()), expected(script, "\\QZ19.BAT", tree_.at("work dir")));
+}
+
+TEST_F(Interpreter, ComspecComesBeforePath) {
+  recorder("along path/cmd.exe");
+  path_.set(tree_.at("along path"));
+  const std::string script = recorder("named/shell");
+  comspec_.set(script);
+  interpreter_.run("A.BAT");
+  EXPECT_EQ(read_file(record()).substr(0, 2 + script.size() + 1), "2\n" + script + "\n");
+}
+
+TEST_F(Interpreter, WithoutAnInterpreterNothingRuns) {
+  recorder("near misses/cmd");
+  recorder("near misses/cmd.bat");
+  recorder("near misses/cmd.exe.sh");
+  path_.set(tree_.at("near misses") + ":" + tree_.at("empty"));
+  EXPECT_FALSE(interpreter_.available());
+  interpreter_.run("\\QZ19.BAT");
+  EXPECT_FALSE(recorded());
+  path_.unset();
+  EXPECT_FALSE(interpreter_.available());
+  interpreter_.run("\\QZ19.BAT");
+  EXPECT_FALSE(recorded());
+}
+
+TEST_F(Interpreter, AnInterpreterThatCannotStartRunsNothing) {
+  const std::string not_executable = recorder("plain file");
+  chmod(not_executable.c_str(), 0644);
+  const std::string no_program = tree_.file("junk", std::string("\x7f"
+                                                                "ELF\x01\x02 junk",
+                                                                10));
+  chmod(no_program.c_str(), 0755);
+  const std::string cases[] = {tree_.at("nothing here"), tree_.dir("a directory"), not_executable, no_program};
+  for (const std::string& comspec : cases) {
+    SCOPED_TRACE(comspec);
+    comspec_.set(comspec);
+    interpreter_.run("\\QZ19.BAT");
+    EXPECT_FALSE(recorded());
+  }
+}
+
+TEST_F(Interpreter, WaitsForTheEndAndIgnoresTheExitStatus) {
+  comspec_.set(recorder("slow/cmd.exe", "/bin/sleep 0.3", "exit 3"));
+  interpreter_.run("ONE.BAT");
+  EXPECT_TRUE(recorded());
+  std::filesystem::remove(record());
+  comspec_.set(recorder("killed/cmd.exe", "", "kill -KILL $$"));
+  interpreter_.run("TWO.BAT");
+  EXPECT_TRUE(recorded());
+}
+
+void note_signal(int) {}
+
+TEST_F(Interpreter, LeavesTheLaunchersSignalHandlingAsItWas) {
+  struct sigaction mine {
+  }, old{}, after_int{}, after_quit{}, old_quit{};
+  mine.sa_handler = note_signal;
+  sigemptyset(&mine.sa_mask);
+  ASSERT_EQ(sigaction(SIGINT, &mine, &old), 0);
+  sigaction(SIGQUIT, nullptr, &old_quit);
+  comspec_.set(recorder("cmd.exe"));
+  interpreter_.run("A.BAT");
+  sigaction(SIGINT, &old, &after_int);
+  sigaction(SIGQUIT, nullptr, &after_quit);
+  EXPECT_TRUE(recorded());
+  EXPECT_EQ(after_int.sa_handler, &note_signal);
+  EXPECT_EQ(after_quit.sa_handler, old_quit.sa_handler);
+}
+
+}  // namespace

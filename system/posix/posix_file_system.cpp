@@ -129,7 +129,7 @@ unsigned dos_attributes(const std::string& full) {
   ssize_t len = getxattr(full.c_str(), kName, small.data(), small.size());
   if (len >= 0) return parse_dos_attributes(std::string_view(small.data(), static_cast<std::size_t>(len)));
   if (errno != ERANGE) return 0;
-  // A longer value (Samba's binary form begins with the same text).
+  // A longer value: the text is what comes before its first NUL.
   for (int attempt = 0; attempt < 3; ++attempt) {
     const ssize_t size = getxattr(full.c_str(), kName, nullptr, 0);
     if (size <= 0) return 0;
@@ -150,10 +150,14 @@ unsigned parse_dos_attributes(std::string_view value) {
   for (std::size_t i = 2; i < value.size(); ++i) {
     const char c = value[i];
     unsigned digit = 0;
-    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-    else break;
+    if (c >= '0' && c <= '9')
+      digit = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    else
+      break;
     bits = static_cast<std::uint32_t>(bits << 4) | digit;
   }
   return bits;
