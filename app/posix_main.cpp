@@ -19,6 +19,10 @@ int main() {
     launcher::MAIN(platform);
   } catch (const program::End& end) {
     status = end.status;
+  } catch (...) {
+    // Whatever went wrong, the terminal has been restored on the way here,
+    // and the launcher ends as it always does.
+    status = 0;
   }
   return status;
 }

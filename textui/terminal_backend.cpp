@@ -1,12 +1,342 @@
-// Placeholder until the ncursesw backend lands.
 #include "terminal_backend.hpp"
 
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "cp852.hpp"
+#include "program_end.hpp"
+#include "terminal_colours.hpp"
+#include "terminal_curses.hpp"
+#include "terminal_input.hpp"
+#include "terminal_signals.hpp"
+#include "terminal_view.hpp"
+
 namespace textui {
-TerminalBackend::TerminalBackend() = default;
-TerminalBackend::~TerminalBackend() = default;
-void TerminalBackend::open(const WindowSettings&) { open_ = true; }
-void TerminalBackend::resized(const Grid&) {}
-void TerminalBackend::present(const Grid&) {}
-Event TerminalBackend::next_event(const Grid&) { return Event::close(); }
-void TerminalBackend::run_child(const Grid&, const std::function<void()>& child) { child(); }
+namespace {
+
+// How long one wait for input lasts before the close request is looked at.
+constexpr int kPollMilliseconds = 50;
+// Esc alone counts as Esc after this long; Alt+C comes as Esc and "c" at once.
+constexpr int kEscDelayMilliseconds = 25;
+// Two clicks within this long are a double click.
+constexpr int kDoubleClickMilliseconds = 250;
+
+constexpr std::string_view kMotionOn = "\033[?1003h";
+constexpr std::string_view kMotionOff = "\033[?1003l";
+
+void write_out(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n <= 0) return;  // a terminal that is gone takes nothing more
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Wide characters need a UTF-8 locale; with none chosen at all (the "C"
+// locale of a bare environment) the UTF-8 variant of it is taken.
+void choose_locale() {
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (std::strcmp(codeset, "UTF-8") != 0 && std::strcmp(codeset, "ANSI_X3.4-1968") == 0)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Terminals that take the title sequence ESC ] 0 ; title BEL.
+bool takes_title_sequence(const char* term) {
+  if (term == nullptr) return false;
+  const std::string_view name = term;
+  for (std::string_view family : {"xterm", "rxvt", "screen", "tmux", "putty", "alacritty", "kitty", "foot", "vte",
+                                  "gnome", "konsole", "wezterm", "mintty", "st-"})
+    if (name.find(family) != std::string_view::npos) return true;
+  return false;
+}
+
+// The glyph drawn for each byte; one that the terminal would not draw in
+// exactly one cell becomes "?".
+std::array<wchar_t, 256> glyph_table() {
+  std::array<wchar_t, 256> glyphs{};
+  for (int b = 0; b < 256; ++b) {
+    const auto g = static_cast<wchar_t>(cp852::to_glyph(static_cast<std::uint8_t>(b)));
+    glyphs[static_cast<std::size_t>(b)] = wcwidth(g) == 1 ? g : L'?';
+  }
+  return glyphs;
+}
+
+}  // namespace
+
+struct TerminalBackend::State {
+  SCREEN* screen = nullptr;
+  bool suspended = false;  // the screen is handed over to a child
+  bool mouse = false;
+  bool title_sequence = false;
+  std::string title_utf8;
+  int colours = 0;
+  std::map<std::pair<short, short>, short> pairs;
+  short next_pair = 1;
+  std::array<wchar_t, 256> glyphs{};
+  ViewAxis rows, cols;
+  std::deque<Event> pending;
+  std::deque<std::pair<int, wint_t>> read_ahead;  // keys read past an Esc
+  int ready_but_empty = 0;
+  WindowSettings settings;  // font and Alt+Enter: nothing a terminal can set
+
+  short pair_for(const CellStyle& style);
+  void draw(const Grid& grid);
+  void announce();
+  void motion_reporting(bool on);
+  std::pair<int, wint_t> read_key();
+  Event after_escape();
+  void take_mouse();
+  bool input_gone();
+  void close_screen();
+};
+
+short TerminalBackend::State::pair_for(const CellStyle& style) {
+  if (colours < 8) return 0;
+  const auto key = std::make_pair(style.fg, style.bg);
+  if (auto it = pairs.find(key); it != pairs.end()) return it->second;
+  if (next_pair >= COLOR_PAIRS || init_pair(next_pair, style.fg, style.bg) == ERR) return 0;
+  pairs.emplace(key, next_pair);
+  return next_pair++;
+}
+
+void TerminalBackend::State::draw(const Grid& grid) {
+  const int lines = getmaxy(stdscr);
+  const int columns = getmaxx(stdscr);
+  rows = place_axis(grid.rows(), lines, grid.cursor.row, rows.first, kRowMargin);
+  cols = place_axis(grid.cols(), columns, grid.cursor.col, cols.first, kColMargin);
+
+  cchar_t blank{};
+  const wchar_t space[2] = {L' ', L'\0'};
+  setcchar(&blank, space, A_NORMAL, 0, nullptr);
+  for (int y = 0; y < lines; ++y) {
+    const auto r = rows.to_grid(y);
+    for (int x = 0; x < columns; ++x) {
+      const auto c = r ? cols.to_grid(x) : std::nullopt;
+      if (!c) {
+        mvwadd_wch(stdscr, y, x, &blank);
+        continue;
+      }
+      const Cell& cell = grid.at(*r, *c);
+      const CellStyle style = style_for(cell.attr, colours);
+      attr_t attrs = A_NORMAL;
+      if (style.bold) attrs |= A_BOLD;
+      if (style.reverse) attrs |= A_REVERSE;
+      const wchar_t text[2] = {glyphs[cell.ch], L'\0'};
+      cchar_t cc{};
+      setcchar(&cc, text, attrs, pair_for(style), nullptr);
+      // The bottom right cell cannot move the cursor on and reports that.
+      (void)mvwadd_wch(stdscr, y, x, &cc);
+    }
+  }
+
+  const Cursor& cur = grid.cursor;
+  const bool in_view = rows.shows(cur.row) && cols.shows(cur.col);
+  curs_set(cur.visible && in_view ? 1 : 0);
+  // A hidden cursor still stands where it belongs, for terminals that
+  // cannot hide it.
+  if (in_view)
+    wmove(stdscr, rows.to_screen(cur.row), cols.to_screen(cur.col));
+  else
+    wmove(stdscr, 0, 0);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+// What the terminal shows besides the grid: the title, and mouse moves.
+void TerminalBackend::State::announce() {
+  if (title_sequence) write_out("\033]0;" + title_utf8 + "\007");
+  motion_reporting(true);
+}
+
+void TerminalBackend::State::motion_reporting(bool on) {
+  if (mouse) write_out(on ? kMotionOn : kMotionOff);
+}
+
+std::pair<int, wint_t> TerminalBackend::State::read_key() {
+  if (!read_ahead.empty()) {
+    auto key = read_ahead.front();
+    read_ahead.pop_front();
+    return key;
+  }
+  wint_t value = 0;
+  const int rc = wget_wch(stdscr, &value);
+  return {rc, value};
+}
+
+// An Esc: Alt and a key when another key follows at once (Alt+C, or a chord
+// that does nothing), else Esc itself.
+Event TerminalBackend::State::after_escape() {
+  wint_t value = 0;
+  wtimeout(stdscr, 0);
+  const int rc = wget_wch(stdscr, &value);
+  wtimeout(stdscr, kPollMilliseconds);
+  if (rc == ERR) return Event::key_of(Key::Escape);
+  if (rc == OK && is_alt_c_letter(value)) return Event::key_of(Key::AltC);
+  if (rc == OK && value != 0x1B) return Event::key_of(Key::Other);
+  read_ahead.emplace_back(rc, value);
+  return Event::key_of(Key::Escape);
+}
+
+void TerminalBackend::State::take_mouse() {
+  MEVENT report{};
+  if (getmouse(&report) != OK) return;
+  const auto r = rows.to_grid(report.y);
+  const auto c = cols.to_grid(report.x);
+  if (!r || !c) return;
+  for (Event ev : mouse_events(report.bstate)) {
+    ev.row = *r;
+    ev.col = *c;
+    pending.push_back(ev);
+  }
+}
+
+// After a wait that gave nothing: whether the terminal is gone (hung up, or
+// at its end, which a wait that gives nothing while input is ready shows a
+// few times in a row).
+bool TerminalBackend::State::input_gone() {
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  if (poll(&fd, 1, 0) <= 0) {
+    ready_but_empty = 0;
+    return false;
+  }
+  if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  return (fd.revents & POLLIN) != 0 && ++ready_but_empty >= 3;
+}
+
+void TerminalBackend::State::close_screen() {
+  if (screen == nullptr) return;
+  if (!suspended) {
+    motion_reporting(false);
+    endwin();
+  }
+  delscreen(screen);
+  screen = nullptr;
+}
+
+TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) { close_signals::install(); }
+
+TerminalBackend::~TerminalBackend() { state_->close_screen(); }
+
+void TerminalBackend::open(const WindowSettings& settings) {
+  State& s = *state_;
+  if (s.screen != nullptr) return;
+  choose_locale();
+  s.screen = newterm(nullptr, stdout, stdin);
+  if (s.screen == nullptr) s.screen = newterm("xterm", stdout, stdin);
+  if (s.screen == nullptr) {
+    std::fputs("launcher: this terminal cannot show the menu\n", stderr);
+    throw program::End{0};
+  }
+  set_term(s.screen);
+  s.glyphs = glyph_table();
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  // Keys that wait must neither be dropped nor hold back the drawing.
+  typeahead(-1);
+  set_escdelay(kEscDelayMilliseconds);
+  wtimeout(stdscr, kPollMilliseconds);
+  if (has_colors()) {
+    start_color();
+    s.colours = COLORS;
+  }
+  mouseinterval(kDoubleClickMilliseconds);
+  s.mouse = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
+
+  s.settings = settings;
+  // The title in glyphs, so that no byte of it can act as a control.
+  for (char ch : settings.title) cp852::append_utf8(s.title_utf8, cp852::to_glyph(static_cast<std::uint8_t>(ch)));
+  s.title_sequence = takes_title_sequence(std::getenv("TERM"));
+
+  curs_set(0);
+  werase(stdscr);
+  wnoutrefresh(stdscr);
+  doupdate();
+  s.announce();
+}
+
+void TerminalBackend::resized(const Grid&) {
+  // A new grid starts at its top left corner when it does not fit.
+  state_->rows = ViewAxis{};
+  state_->cols = ViewAxis{};
+}
+
+void TerminalBackend::present(const Grid& grid) {
+  State& s = *state_;
+  if (s.screen == nullptr || s.suspended) return;
+  s.draw(grid);
+}
+
+Event TerminalBackend::next_event(const Grid& grid) {
+  State& s = *state_;
+  if (s.screen == nullptr) return Event::close();
+  for (;;) {
+    if (!s.pending.empty()) {
+      Event ev = s.pending.front();
+      s.pending.pop_front();
+      return ev;
+    }
+    if (close_signals::requested()) return Event::close();
+    const auto [rc, value] = s.read_key();
+    if (rc == ERR) {
+      if (s.input_gone()) return Event::close();
+      continue;
+    }
+    s.ready_but_empty = 0;
+    if (rc == KEY_CODE_YES && value == KEY_RESIZE) {
+      clearok(curscr, TRUE);
+      s.draw(grid);
+      continue;
+    }
+    if (rc == KEY_CODE_YES && value == KEY_MOUSE) {
+      s.take_mouse();
+      continue;
+    }
+    if (rc == OK && value == 0x1B) return s.after_escape();
+    return key_event(rc == KEY_CODE_YES, value);
+  }
+}
+
+void TerminalBackend::run_child(const Grid& grid, const std::function<void()>& child) {
+  State& s = *state_;
+  if (s.screen == nullptr || s.suspended) {
+    child();
+    return;
+  }
+  // The terminal in its ordinary mode for the child. Keys typed meanwhile
+  // wait in the terminal's input queue: nothing here flushes it.
+  s.motion_reporting(false);
+  def_prog_mode();
+  endwin();
+  s.suspended = true;
+  struct Resume {
+    State& s;
+    const Grid& grid;
+    ~Resume() {
+      s.suspended = false;
+      clearok(curscr, TRUE);
+      s.draw(grid);  // the first update takes the program mode back
+      s.announce();
+    }
+  } resume{s, grid};
+  child();
+}
+
 }  // namespace textui

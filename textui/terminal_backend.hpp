@@ -1,6 +1,8 @@
 // The text window in a POSIX terminal, drawn with ncursesw.
 #pragma once
 
+#include <memory>
+
 #include "backend.hpp"
 
 namespace textui {
@@ -8,6 +10,7 @@ namespace textui {
 class TerminalBackend : public Backend {
  public:
   TerminalBackend();
+  // Restores the terminal whichever way the program ends.
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
@@ -19,7 +22,8 @@ class TerminalBackend : public Backend {
   void run_child(const Grid& grid, const std::function<void()>& child) override;
 
  private:
-  bool open_ = false;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace textui

@@ -1,0 +1,2 @@
+@echo off
+echo Szja adatszolgáltatás 2022

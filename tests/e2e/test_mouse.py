@@ -1,0 +1,74 @@
+"""The mouse in the terminal: a press moves the light bar, a double click
+chooses; positions count from the centred grid."""
+
+import unittest
+
+from e2e_support import Launcher, grid_origin, main
+
+FILES = ["falvoni.bat", "falvoni/torbine.exe", "nerpo.bat", "nerpo/lisnak.exe", "zodi.bat", "zodi/yamph.exe"]
+LABELS = ["1 - Kettős könyvelés", "2 - Számlázás", "3 - Útnyilvántartás", "0 - Kilépés"]
+GRID = (2 * len(LABELS) + 1, len(LABELS[0]) + 6)
+
+
+class MouseTest(unittest.TestCase):
+    def test_press_moves_and_double_click_chooses(self):
+        for term in ("screen", "xterm-256color"):
+            with self.subTest(term):
+                run = Launcher(self, FILES, term=term)
+                top, left = grid_origin(*GRID, run.rows, run.cols)
+                run.wait_light_bar(LABELS[0])
+                # The padded end of entry 3's label, then its first column.
+                click = run.sgr_click if term.startswith("xterm") else run.click
+                click(top + 5, left + 3 + len(LABELS[0]) - 1)
+                run.wait_light_bar(LABELS[2])
+                click(top + 3, left + 3)
+                run.wait_light_bar(LABELS[1])
+                # Outside the labels and outside the grid: nothing.
+                click(top + 1, left + 2)
+                click(top + 2, left + 5)
+                click(top - 1, left + 5)
+                click(2, 2)
+                run.assert_still_running()
+                run.wait_light_bar(LABELS[1])
+                double = run.sgr_double_click if term.startswith("xterm") else run.double_click
+                before = len(run.runs())
+                double(top + 1, left + 10)
+                run.wait_runs(before + 1)
+                run.expect_run(run.runs()[-1], "/c", "\\FALVONI.BAT")
+                run.wait_light_bar(LABELS[0])
+                self.assertEqual(len(run.runs()), 1)
+                run.keys("Escape")
+                run.assert_exits_with_zero()
+                run.assert_terminal_restored()
+
+    def test_double_click_on_a_blank_row_chooses_the_highlighted_entry(self):
+        run = Launcher(self, FILES)
+        top, left = grid_origin(*GRID, run.rows, run.cols)
+        run.wait_light_bar(LABELS[0])
+        run.keys("Down")
+        run.wait_light_bar(LABELS[1])
+        run.double_click(top + 4, left + 8)
+        run.wait_runs(1)
+        run.expect_run(run.runs()[0], "/c", "\\NERPO.BAT")
+        run.wait_light_bar(LABELS[1])
+        run.keys("Escape")
+        run.assert_exits_with_zero()
+
+    def test_wheel_moves_and_right_button_do_nothing(self):
+        run = Launcher(self, FILES)
+        top, left = grid_origin(*GRID, run.rows, run.cols)
+        run.wait_light_bar(LABELS[0])
+        row, col = top + 3, left + 5
+        report = lambda b: b"\033[M" + bytes([32 + b, 33 + col, 33 + row])
+        # Wheel up and down, moves with no button, the right button pressed
+        # and released twice.
+        run.raw_input(report(64) + report(65) + report(35 + 32) + report(2) + report(3) + report(2) + report(3))
+        run.assert_still_running()
+        run.wait_light_bar(LABELS[0])
+        self.assertEqual(run.runs(), [])
+        run.keys("Escape")
+        run.assert_exits_with_zero()
+
+
+if __name__ == "__main__":
+    main()

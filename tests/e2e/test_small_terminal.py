@@ -1,0 +1,106 @@
+"""A terminal smaller than the grid shows the part with the light bar;
+a resize redraws; control bytes in file names show as glyphs."""
+
+import unittest
+
+from e2e_support import BLACK, CYAN, GREY, Launcher, grid_origin, main
+
+ALL_YEARS = [f"morsa{y}/{name}{y}.{ext}" for y in range(12, 60) for name, ext in (("drenul", "exe"), ("morsa", "bat"))]
+MAIN_LABELS = ["1 - Szja adatsz. 2059", "2 - Szja adatsz. 2012-2058", "0 - Kilépés"]
+
+
+def year_item(k):
+    """Item k of the tax-data sub-menu with every year installed."""
+    return f"{k} - Szja adatsz. {2059 - k}"
+
+
+class SmallTerminalTest(unittest.TestCase):
+    def test_light_bar_stays_in_view_in_a_97_row_sub_menu(self):
+        run = Launcher(self, ALL_YEARS, rows=10, cols=40)
+        run.wait_light_bar(MAIN_LABELS[0])
+        run.keys("2")
+        run.wait_light_bar(year_item(1))
+        steps = [
+            (["Up"], "0 - Vissza"),  # wraps round to the last item, row 95
+            (["Up"], year_item(47)),
+            (["Home"], year_item(1)),
+            (["Down"], year_item(2)),
+            (["Down"], year_item(3)),
+            (["Down"], year_item(4)),
+            (["Down"] * 20, year_item(24)),
+            (["Up"] * 3, year_item(21)),
+            (["End"], "0 - Vissza"),
+            (["Down"], year_item(1)),  # and round to the first
+            (["Left"], "0 - Vissza"),
+            (["Right"], year_item(1)),
+        ]
+        for keys, label in steps:
+            with self.subTest(keys=keys, label=label):
+                run.keys(*keys)
+                screen, row = run.wait_light_bar(label)
+                self.assertEqual(screen.line(row).strip(), label)
+        # The view holds whole neighbouring rows around the light bar too.
+        run.keys("Down", "Down", "Down", "Down", "Down")
+        screen, row = run.wait_light_bar(year_item(6))
+        self.assertTrue(2 <= row <= 7, f"light bar on pane row {row}")
+        self.assertEqual(screen.line(row - 2).strip(), year_item(5))
+        self.assertEqual(screen.line(row + 2).strip(), year_item(7))
+        run.keys("Escape")
+        run.wait_light_bar(MAIN_LABELS[1])
+        run.keys("Escape")
+        run.assert_exits_with_zero()
+
+    def test_resize_redraws_centred_and_follows_the_light_bar(self):
+        run = Launcher(self, ALL_YEARS, rows=40, cols=100)
+        run.wait_light_bar(MAIN_LABELS[0])
+        run.keys("2")
+        run.keys("End")
+        screen, row = run.wait_light_bar("0 - Vissza")
+        # 97 rows do not fit 40: the bottom of the grid shows.
+        self.assertEqual(row, 40 - 2)
+        run.resize(20, 60)
+        top, left = grid_origin(7, 32, 20, 60)
+        screen, row = run.wait_light_bar("0 - Vissza")
+        self.assertEqual(screen.line(row).index("0 - Vissza"), left + 3)
+        run.keys("Escape")
+        screen, row = run.wait_light_bar(MAIN_LABELS[1])
+        self.assertEqual(screen.find(MAIN_LABELS[0]), (top + 1, left + 3))
+        run.resize(40, 100)
+        top, left = grid_origin(7, 32, 40, 100)
+        run.wait_screen(lambda s: s.find(MAIN_LABELS[0]) == (top + 1, left + 3), "the menu centred again")
+        run.keys("Escape")
+        run.assert_exits_with_zero()
+
+    def test_control_bytes_in_file_names_show_as_glyphs(self):
+        files = [b"pelk/pelk19.exe", b"pelk/pelk\x1b[.exe", b"pelk/pelk\x0e\x07.exe", b"qz19.bat"]
+        run = Launcher(self, files)
+        # The years are 2019, "20" ESC "[", "20" SO BEL: ESC shows as an arrow,
+        # SO as a note, BEL as a bullet.
+        labels = ["1 - Bérszámfejtés 2019", "2 - Bérszámfejtés 20♫•-20←[", "0 - Kilépés"]
+        screen, _ = run.wait_light_bar(labels[0])
+        mhossz = len(labels[1])
+        top, left = grid_origin(7, mhossz + 6, run.rows, run.cols)
+        for i, label in enumerate(labels, start=1):
+            self.assertEqual(screen.line(top + 2 * i - 1)[left : left + mhossz + 6],
+                             "   " + label.ljust(mhossz) + "   ")
+        # Every other cell of the pane is a blank, and the grid keeps its colours.
+        for r in range(run.rows):
+            for c, cell in enumerate(screen.cells[r]):
+                inside = top <= r < top + 7 and left <= c < left + mhossz + 6
+                if not inside:
+                    self.assertEqual(cell.ch, " ", (r, c))
+                elif r != top + 1:
+                    self.assertEqual((cell.fg, cell.bg), (BLACK, GREY), (r, c))
+        self.assertEqual(run.title(), "Ügyviteli programok indítása - A: meghajtó (32 bites)")
+        run.keys("2")
+        run.wait_light_bar("1 - Bérszámfejtés 20←[")
+        run.wait_text("2 - Bérszámfejtés 20♫•", "0 - Vissza")
+        run.keys("Escape")
+        run.wait_light_bar(labels[1])
+        run.keys("Escape")
+        run.assert_exits_with_zero()
+        run.assert_terminal_restored()
+
+
+if __name__ == "__main__":
+    main()
