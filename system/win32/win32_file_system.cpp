@@ -1,0 +1,63 @@
+#include "win32_file_system.hpp"
+
+#include <windows.h>
+
+#include "file_system_rules.hpp"
+#include "wide_text.hpp"
+
+namespace sys {
+namespace {
+
+// Calls `found` with the name of every plain file that the system's search
+// for `pattern` finds, until it returns false.
+template <typename F>
+void search(std::string_view pattern, F found) {
+  if (pattern.empty()) return;
+  WIN32_FIND_DATAW data;
+  HANDLE h = FindFirstFileW(win32::wide(pattern).c_str(), &data);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    if (win32::is_plain_file(data.dwFileAttributes) && !found(data.cFileName)) break;
+  } while (FindNextFileW(h, &data));
+  FindClose(h);
+}
+
+}  // namespace
+
+bool Win32FileSystem::file_exists(std::string_view path) {
+  bool any = false;
+  search(path, [&](const wchar_t*) {
+    any = true;
+    return false;
+  });
+  return any;
+}
+
+std::vector<std::string> Win32FileSystem::list_files(std::string_view pattern) {
+  std::vector<std::string> names;
+  search(pattern, [&](const wchar_t* name) {
+    names.push_back(win32::narrow(name));
+    return true;
+  });
+  return names;
+}
+
+void Win32FileSystem::change_dir(std::string_view path) {
+  if (path.empty()) return;
+  SetCurrentDirectoryW(win32::wide(path).c_str());
+}
+
+char Win32FileSystem::drive_letter() {
+  std::wstring dir(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(dir.size()), dir.data());
+    if (n == 0) return 'A';
+    if (n < dir.size()) {
+      dir.resize(n);
+      return win32::drive_letter_of(dir);
+    }
+    dir.resize(n);
+  }
+}
+
+}  // namespace sys

@@ -1,0 +1,96 @@
+#include "win32_interpreter.hpp"
+
+#include <windows.h>
+
+#include "command_line.hpp"
+#include "file_system_rules.hpp"
+
+namespace sys {
+namespace {
+
+std::optional<std::wstring> environment(const wchar_t* name) {
+  std::wstring value(256, L'\0');
+  for (;;) {
+    SetLastError(ERROR_SUCCESS);
+    const DWORD n = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+    if (n == 0) {
+      if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+      return std::wstring();
+    }
+    if (n < value.size()) {
+      value.resize(n);
+      return value;
+    }
+    value.resize(n);
+  }
+}
+
+std::wstring unquoted(std::wstring text) {
+  if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
+  return text;
+}
+
+bool is_file(const std::wstring& path) {
+  const DWORD a = GetFileAttributesW(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Win32Interpreter::find() {
+  if (auto comspec = environment(L"COMSPEC"); comspec && !comspec->empty()) return unquoted(*comspec);
+  const auto path = environment(L"PATH");
+  if (!path) return std::nullopt;
+  for (std::wstring dir : win32::path_directories(*path)) {
+    if (dir.back() != L'\\' && dir.back() != L'/') dir += L'\\';
+    dir += L"CMD.EXE";
+    if (is_file(dir)) return dir;
+  }
+  return std::nullopt;
+}
+
+void wait_dispatching(void* handle) {
+  HANDLE h = handle;
+  for (;;) {
+    const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, INFINITE, QS_ALLINPUT);
+    if (r == WAIT_OBJECT_0 + 1) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+          // Someone asked the thread to quit: that is for the main loop,
+          // after the wait.
+          WaitForSingleObject(h, INFINITE);
+          PostQuitMessage(static_cast<int>(msg.wParam));
+          return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      continue;
+    }
+    if (r != WAIT_OBJECT_0) WaitForSingleObject(h, INFINITE);
+    return;
+  }
+}
+
+void Win32Interpreter::run(std::string_view command) {
+  const auto interpreter = find();
+  if (!interpreter) return;
+  auto line = win32::interpreter_command_line(*interpreter, command);
+  if (!line) return;
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  // The interpreter and what it runs get the system's usual error boxes, not
+  // the launcher's silence; they start in the launcher's current directory
+  // with its environment.
+  if (!CreateProcessW(nullptr, line->data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | CREATE_DEFAULT_ERROR_MODE,
+                      nullptr, nullptr, &startup, &process))
+    return;
+  CloseHandle(process.hThread);
+  wait_dispatching(process.hProcess);
+  CloseHandle(process.hProcess);
+}
+
+}  // namespace sys

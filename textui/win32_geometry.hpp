@@ -1,0 +1,83 @@
+// Where the Windows text window stands and how big its cells are: plain
+// arithmetic on pixel sizes, kept apart from the window system so that it can
+// be checked on its own.
+#pragma once
+
+namespace textui::win32 {
+
+struct Size {
+  int w = 0;
+  int h = 0;
+  bool operator==(const Size&) const = default;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+// What the window's frame adds around its client area, on each side.
+struct Frame {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int width() const { return left + right; }
+  int height() const { return top + bottom; }
+};
+
+// The smallest cell: 4 pixels wide, 8 high.
+inline constexpr Size kMinCell{4, 8};
+
+struct WindowLayout {
+  Rect window;  // the outer rectangle, in screen coordinates
+  Size cell;
+};
+
+// The window of a grid in its normal state: a client area of exactly
+// rows x cols cells of `base` (the font's own cell), centred in `work_area`.
+// A grid that does not fit gets smaller cells, in proportion to `base` and
+// at least kMinCell, and the window takes the work area's size in each
+// direction that the grid overflowed.
+WindowLayout normal_layout(int rows, int cols, Size base, Frame frame, Rect work_area);
+
+// The cells that fill a client area (a maximized or full-screen window, or
+// one that the user sized): client / grid in each direction, at least kMinCell.
+Size filling_cell(int rows, int cols, Size client);
+
+// The first of `total` lines to show in a view of `shown` lines, moved as
+// little as possible from `first` so that line `target` is in sight.
+int scroll_to_show(int first, int shown, int total, int target);
+
+// How the grid lies in the client area: centred when it is smaller, scrolled
+// to the cursor when it is larger.
+struct View {
+  int origin_x = 0;  // client pixel of the first shown cell's left edge
+  int origin_y = 0;
+  int first_row = 0;
+  int first_col = 0;
+  int shown_rows = 0;
+  int shown_cols = 0;
+};
+
+View place_grid(int rows, int cols, Size cell, Size client, const View& previous, int cursor_row, int cursor_col);
+
+struct CellPos {
+  int row = 0;
+  int col = 0;
+  bool operator==(const CellPos&) const = default;
+};
+
+// The grid cell under a client pixel; outside the grid it lies beyond its
+// edges (negative, or rows / cols and more).
+CellPos cell_at(const View& view, Size cell, int x, int y);
+
+// The rectangle of the same size as `outer` centred in `area`.
+Rect centred(Size outer, Rect area);
+
+}  // namespace textui::win32
