@@ -11,8 +11,7 @@ namespace {
 std::pair<std::string, std::string> split_path(std::string_view path) {
   const auto sep = path.rfind('\\');
   if (sep == std::string_view::npos) return {"\\", std::string(path)};
-  std::string dir(path.substr(0, sep));
-  if (dir.empty()) dir = "\\";
+  const std::string_view dir = sep == 0 ? std::string_view("\\") : path.substr(0, sep);
   return {cp852::upper(dir), std::string(path.substr(sep + 1))};
 }
 

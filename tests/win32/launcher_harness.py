@@ -117,8 +117,7 @@ class Launcher:
         self.proc = self.env.start([str(CONFIG.launcher)], cwd=str(drive.root / cwd))
         self.first_title = None
         self.wid = self._find_window()
-        # Keys go to the foreground window: wait until it is this one.
-        wait_until(lambda: self.geometry().get("foreground") == [1], timeout=20, what="the window in front")
+        wait_until(self.in_front, timeout=20, what="the window in front")
 
     def _find_window(self):
         def found():
@@ -137,10 +136,16 @@ class Launcher:
         r = self.env.x("xdotool", "search", "--onlyvisible", "--name", TITLE_PART)
         return r.stdout.decode().split()
 
+    def in_front(self):
+        return self.geometry().get("foreground") == [1]
+
     def key(self, *keys):
-        # Real key presses (XTEST) into the window with the X input focus.
-        self.env.x("xdotool", "windowfocus", self.wid)
-        self.env.x("xdotool", "key", *keys)
+        """Real key presses (XTEST), each once the window is in front: keys
+        go to the foreground window, as on Windows."""
+        for k in keys:
+            wait_until(self.in_front, timeout=20, what="the window in front")
+            self.env.x("xdotool", "windowfocus", self.wid)
+            self.env.x("xdotool", "key", k)
 
     def geometry(self):
         rc, out = probe("geometry", TITLE_PART)
