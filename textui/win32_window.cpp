@@ -78,7 +78,7 @@ void Window::create(const WindowSettings& settings, const Grid& grid) {
   fitted_client_ = client_size();
   update_view();
   ShowWindow(hwnd_, SW_SHOWNORMAL);
-  // Started minimized or maximized from a shortcut: a second call obeys us.
+  // Started minimized from a shortcut: the first call obeyed the shortcut.
   if (!normal_state() && !IsZoomed(hwnd_)) ShowWindow(hwnd_, SW_SHOWNORMAL);
   SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);

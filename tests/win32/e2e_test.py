@@ -34,8 +34,8 @@ class LauncherTest(unittest.TestCase):
             launcher.kill()
         shutil.rmtree(self.root, ignore_errors=True)
 
-    def start(self, cwd=""):
-        launcher = Launcher(self.drive, cwd)
+    def start(self, cwd="", args=()):
+        launcher = Launcher(self.drive, cwd, args)
         self.launchers.append(launcher)
         return launcher
 
@@ -70,7 +70,8 @@ def cell_colours(image, launcher, g, row, col):
 class Window(LauncherTest):
     def test_title_size_place_and_colours_of_the_main_menu(self):
         two_programs(self.drive)
-        launcher = self.start()
+        # The command line is not read.
+        launcher = self.start(args=["/c", "\\NERPO.BAT", "2"])
         self.assertEqual(launcher.first_title, TITLE)
         self.assertEqual(probe("title", "programok ind")[1].strip(), TITLE)
         g = self.assert_grid_window(launcher, 7, 26)
@@ -88,6 +89,7 @@ class Window(LauncherTest):
         self.assertEqual(cell_colours(image, launcher, g, 3, 22), [GREY])
         launcher.key("Escape")
         self.assert_ends_with_status_0(launcher)
+        self.assertEqual(self.drive.log(), [])
 
     def test_a_moved_window_stands_centred_again_after_a_command(self):
         two_programs(self.drive)

@@ -106,15 +106,16 @@ def font_cell():
 
 
 class Launcher:
-    """One run of launcher.exe, started in `cwd` below the drive."""
+    """One run of launcher.exe, started in `cwd` below the drive, with
+    `args` on its command line."""
 
-    def __init__(self, drive, cwd=""):
+    def __init__(self, drive, cwd="", args=()):
         self.env = CONFIG.env
         self.drive = drive
         self.env.map_drive("d", drive.root)
         # The window of an earlier run must not be taken for this one's.
         wait_until(lambda: not self._window_ids(), timeout=15, what="the earlier window to go")
-        self.proc = self.env.start([str(CONFIG.launcher)], cwd=str(drive.root / cwd))
+        self.proc = self.env.start([str(CONFIG.launcher), *args], cwd=str(drive.root / cwd))
         self.first_title = None
         self.wid = self._find_window()
         wait_until(self.in_front, timeout=20, what="the window in front")
@@ -148,9 +149,13 @@ class Launcher:
             self.env.x("xdotool", "key", k)
 
     def geometry(self):
-        rc, out = probe("geometry", TITLE_PART)
-        assert rc == 0, "the launcher's window is gone"
-        return parse_geometry(out)
+        # A window that changes its style can be out of sight for a moment.
+        for _ in range(10):
+            rc, out = probe("geometry", TITLE_PART)
+            if rc == 0:
+                return parse_geometry(out)
+            time.sleep(0.2)
+        raise AssertionError("the launcher's window is gone")
 
     def client_point(self, row, col, g=None, cell=None):
         """The middle of a cell, in the X window's coordinates."""
