@@ -2,10 +2,7 @@
 // line is not read.
 #include <windows.h>
 
-#include "light_bar_menu.hpp"
-#include "program_end.hpp"
-#include "routines.hpp"
-#include "text_window.hpp"
+#include "run.hpp"
 #include "win32_backend.hpp"
 #include "win32_file_system.hpp"
 #include "win32_interpreter.hpp"
@@ -13,17 +10,8 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // A drive without a medium answers as missing, never with a box.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  int status = 0;
-  try {
-    sys::Win32FileSystem files;
-    sys::Win32Interpreter interpreter;
-    textui::Win32Backend backend;
-    textui::TextWindow window(backend);
-    textui::LightBarMenu menu(window);
-    launcher::Platform platform{window, menu, files, interpreter};
-    launcher::MAIN(platform);
-  } catch (const program::End& end) {
-    status = end.status;
-  }
-  return status;
+  sys::Win32FileSystem files;
+  sys::Win32Interpreter interpreter;
+  textui::Win32Backend backend;
+  return launcher::run(backend, files, interpreter);
 }

@@ -72,7 +72,6 @@ void FakeFileSystem::change_dir(std::string_view path) {
 
 void RecordingInterpreter::run(std::string_view command) {
   runs.push_back(Run{std::string(command), files_.cwd});
-  if (during) during();
 }
 
 int Harness::run_main() {

@@ -2,7 +2,6 @@
 // routines over the headless text window.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,8 +62,6 @@ class RecordingInterpreter : public sys::CommandInterpreter {
   };
   bool present = true;
   std::vector<Run> runs;
-  // Called while a command "runs", e.g. to deliver events meanwhile.
-  std::function<void()> during;
 
  private:
   FakeFileSystem& files_;

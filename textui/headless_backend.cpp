@@ -6,7 +6,6 @@ namespace textui {
 
 void HeadlessBackend::open(const WindowSettings& settings) {
   opened_with_ = settings;
-  open_ = true;
   calls_.push_back("open");
 }
 
@@ -19,7 +18,6 @@ void HeadlessBackend::present(const Grid&) {}
 Event HeadlessBackend::next_event(const Grid& grid) {
   calls_.push_back("wait");
   snapshots_.push_back(grid);
-  if (script_.empty() && on_exhausted) on_exhausted(grid);
   if (script_.empty()) throw ScriptExhausted("the program waits for an event, but the script holds none");
   Event ev = script_.front();
   script_.pop_front();
@@ -54,12 +52,6 @@ std::string row_attrs(const Grid& grid, int row) {
     out += hex[grid.at(row, c).attr & 15];
   }
   return out;
-}
-
-std::vector<std::string> grid_text(const Grid& grid) {
-  std::vector<std::string> lines;
-  for (int r = 0; r < grid.rows(); ++r) lines.push_back(row_text(grid, r));
-  return lines;
 }
 
 }  // namespace textui

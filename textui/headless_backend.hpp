@@ -28,14 +28,11 @@ class HeadlessBackend : public Backend {
   void push(Event ev) { script_.push_back(ev); }
   void push_keys(std::initializer_list<Key> keys);
   void push_chars(std::string_view chars);
-  // Called instead of failing when the script runs dry; may push events.
-  std::function<void(const Grid&)> on_exhausted;
   std::size_t pending() const { return script_.size(); }
 
   // "open", "size RxC", "child", "wait"; `present` is not recorded.
   const std::vector<std::string>& calls() const { return calls_; }
   const WindowSettings& opened_with() const { return opened_with_; }
-  bool is_open() const { return open_; }
   // The grid as it was at each wait for an event.
   const std::vector<Grid>& snapshots() const { return snapshots_; }
 
@@ -44,11 +41,9 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> calls_;
   std::vector<Grid> snapshots_;
   WindowSettings opened_with_;
-  bool open_ = false;
 };
 
-// The grid as lines of UTF-8 text, and as lines of attribute bytes in hex.
-std::vector<std::string> grid_text(const Grid& grid);
+// A row of the grid as UTF-8 text, and as its attribute bytes in hex.
 std::string row_text(const Grid& grid, int row);
 std::string row_attrs(const Grid& grid, int row);
 
