@@ -58,7 +58,11 @@ std::u16string to_utf16(std::string_view text) {
   return out;
 }
 
-Text from_utf8(std::string_view utf8) {
+namespace {
+
+// Decodes UTF-8 into code page 852. With `exact`, a malformed sequence or a
+// character without a byte gives nothing; otherwise each becomes "?".
+std::optional<Text> decode_utf8(std::string_view utf8, bool exact) {
   Text out;
   out.reserve(utf8.size());
   std::size_t i = 0;
@@ -91,31 +95,44 @@ Text from_utf8(std::string_view utf8) {
     }
     if (ok && ch < min) ok = false;
     if (!ok) {
+      if (exact) return std::nullopt;
       out += static_cast<char>(kNoChar);
       ++i;
       continue;
     }
-    out += static_cast<char>(from_unicode(ch));
+    const std::uint8_t byte = from_unicode(ch);
+    if (exact && byte == kNoChar && ch != kNoChar) return std::nullopt;
+    out += static_cast<char>(byte);
     i += len;
   }
   return out;
 }
 
-Text from_utf16(std::u16string_view utf16) {
+std::optional<Text> decode_utf16(std::u16string_view utf16, bool exact) {
   Text out;
   out.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
     char16_t c = utf16[i];
     if (c >= 0xD800 && c <= 0xDFFF) {
       // A surrogate pair (or a lone surrogate) is nothing the code page holds.
+      if (exact) return std::nullopt;
       if (c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) ++i;
       out += static_cast<char>(kNoChar);
       continue;
     }
-    out += static_cast<char>(from_unicode(c));
+    const std::uint8_t byte = from_unicode(c);
+    if (exact && byte == kNoChar && c != kNoChar) return std::nullopt;
+    out += static_cast<char>(byte);
   }
   return out;
 }
+
+}  // namespace
+
+Text from_utf8(std::string_view utf8) { return *decode_utf8(utf8, false); }
+Text from_utf16(std::u16string_view utf16) { return *decode_utf16(utf16, false); }
+std::optional<Text> from_utf8_exact(std::string_view utf8) { return decode_utf8(utf8, true); }
+std::optional<Text> from_utf16_exact(std::u16string_view utf16) { return decode_utf16(utf16, true); }
 
 std::uint8_t upper(std::uint8_t byte) { return table::kUpper[byte]; }
 

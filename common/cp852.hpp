@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ std::u16string to_utf16(std::string_view text);
 // Malformed UTF-8 sequences and characters without a byte become "?".
 Text from_utf8(std::string_view utf8);
 Text from_utf16(std::u16string_view utf16);
+// The same, but nothing when the text holds a malformed sequence or a
+// character that the code page lacks: for names that must be spelled exactly.
+std::optional<Text> from_utf8_exact(std::string_view utf8);
+std::optional<Text> from_utf16_exact(std::u16string_view utf16);
 void append_utf8(std::string& out, char32_t ch);
 
 std::uint8_t upper(std::uint8_t byte);

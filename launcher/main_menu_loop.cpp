@@ -29,8 +29,7 @@ void run_main_menu_loop(Platform& p, const LauncherState& s) {
 }
 
 void run_command(Platform& p, std::string_view command) {
-  if (!p.interpreter.available()) return;
-  p.window.run_child([&] { p.interpreter.run(command); });
+  p.window.run_child([&] { return p.interpreter.start(command); });
 }
 
 }  // namespace launcher

@@ -23,6 +23,16 @@ TEST(Cp852, KnownBytesAndCharactersWithoutAByte) {
   EXPECT_EQ(cp852::from_utf16(u"x\xD83D\xDE00y"), "x?y");  // outside the basic plane
 }
 
+TEST(Cp852, ExactConversionGivesNothingForWhatTheCodePageCannotSpell) {
+  EXPECT_EQ(cp852::from_utf8_exact("Kettős ?"), std::optional<std::string>("Kett\x8Bs ?"));
+  EXPECT_EQ(cp852::from_utf16_exact(u"\x0150SZ"), std::optional<std::string>("\x8ASZ"));
+  for (const char* utf8 : {"a€", "\xff", "a\xC3", "\xE0\x80\xAF", "e\xCC\x81"})
+    EXPECT_EQ(cp852::from_utf8_exact(utf8), std::nullopt) << utf8;
+  for (const std::u16string& utf16 :
+       {std::u16string(u"\x20AC"), std::u16string(u"x\xD83D\xDE00"), std::u16string(u"\xDC00")})
+    EXPECT_EQ(cp852::from_utf16_exact(utf16), std::nullopt);
+}
+
 TEST(Cp852, LiteralsAreCodePageBytesAtCompileTime) {
   constexpr std::string_view exit_label = "0 - Kilépés"_cp;
   static_assert(exit_label.size() == 11);

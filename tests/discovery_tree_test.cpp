@@ -114,6 +114,22 @@ TEST_F(DriveTree, YearsAreFoundInUpperAndLowerCase) {
             (std::vector<std::string>{"\\QZ19.BAT", "REGIBER", "\\MORSA23\\MORSA23.BAT", "REGIMOR"}));
 }
 
+TEST_F(DriveTree, PayrollNamesThatNoWindowsDriveCouldHoldGiveNoYear) {
+  // "pelk\\x.exe" would give the year 19\x and the command \QZ\x.BAT, which
+  // names qz/x.bat below the root; "pelk€€.exe" would give 19??, whose test
+  // matches every payroll batch file.
+  file("pelk/pelk\\x.exe");
+  file("pelk/pelk\xe2\x82\xac\xe2\x82\xac.exe");
+  file("pelk/pelk\xff\xfe.exe");
+  file("pelk/pelk\x01\x02.exe");
+  file("qz/x.bat");
+  file("pelk/pelk17.exe");
+  file("qz17.bat");
+  const auto s = discover();
+  EXPECT_EQ(s.TPELK, std::vector<std::string>{"2017"});
+  EXPECT_EQ(commands(s), std::vector<std::string>{"\\QZ17.BAT"});
+}
+
 TEST_F(DriveTree, AnUnreadableYearDirectoryIsSkippedQuietly) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
   file("morsa22/drenul22.exe");

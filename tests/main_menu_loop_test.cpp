@@ -57,7 +57,8 @@ TEST(MainMenuLoop, AfterACommandTheMenuIsSizedAgainWithTheBarOnThatEntry) {
   EXPECT_EQ(h.run_main(), 0);
   EXPECT_EQ(h.commands(), std::vector<std::string>{"\\FALVONI.BAT"});
   EXPECT_EQ(h.interpreter.runs[0].cwd, "\\");
-  const std::vector<std::string> expected = {"open", "size 11x28", "wait", "wait", "wait", "child", "size 11x28", "wait"};
+  const std::vector<std::string> expected = {"open",  "size 11x28", "wait",       "wait", "wait",
+                                             "child", "take back",  "size 11x28", "wait"};
   EXPECT_EQ(h.backend.calls(), expected);
   EXPECT_EQ(highlighted_row(h.backend.snapshots().back()), 5);
 }
@@ -145,6 +146,37 @@ TEST(MainMenuLoop, WithoutAnInterpreterNothingRunsAndTheMenuComesBack) {
   EXPECT_TRUE(h.interpreter.runs.empty());
   EXPECT_EQ(h.backend.calls(), (std::vector<std::string>{"open", "size 11x28", "wait", "size 11x28", "wait"}));
   EXPECT_EQ(highlighted_row(h.backend.snapshots().back()), 5);
+}
+
+TEST(MainMenuLoop, ACloseRequestWhileACommandRunsEndsTheLauncherBeforeAnythingIsDrawn) {
+  // A close request that comes while the interpreter runs, then keys that
+  // would run more: from the main menu and from both year sub-menus.
+  const struct {
+    const char* where;
+    const char* keys;
+    const char* command;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"main menu", "5", "\\FALVONI.BAT", {"open", "size 15x28", "wait", "child"}},
+      {"payroll sub-menu", "21", "\\QZ18.BAT", {"open", "size 15x28", "wait", "size 5x28", "wait", "child"}},
+      {"tax-data sub-menu",
+       "41",
+       "\\MORSA22\\MORSA22.BAT",
+       {"open", "size 15x28", "wait", "size 5x28", "wait", "child"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    Harness h;
+    example_drive(h);
+    h.files.add_files(
+        {"\\morsa22\\drenul22.exe", "\\morsa22\\morsa22.bat", "\\morsa23\\drenul23.exe", "\\morsa23\\morsa23.bat"});
+    h.chars(c.keys);
+    h.backend.push(Event::close());
+    h.chars("1");
+    EXPECT_EQ(h.run_main(), 0);
+    EXPECT_EQ(h.commands(), std::vector<std::string>{c.command});
+    EXPECT_EQ(h.backend.calls(), c.calls);
+  }
 }
 
 TEST(MainMenuLoop, ElevenProgramsTypingOneChoosesEntryOne) {

@@ -137,7 +137,8 @@ TEST(PayrollSubMenu, SixYearsAndTheChosenYearRuns) {
   m.h.chars("3");
   m.h.keys({Key::Escape});
   launcher::REGIBER(m.h.platform, m.s);
-  EXPECT_EQ(m.h.backend.calls(), (std::vector<std::string>{"open", "size 13x33", "wait", "child", "wait"}));
+  EXPECT_EQ(m.h.backend.calls(),
+            (std::vector<std::string>{"open", "size 13x33", "wait", "child", "take back", "wait"}));
   EXPECT_EQ(m.h.commands(), std::vector<std::string>{"\\QZ16.BAT"});
   const textui::Grid& g = m.last();
   const char* years[] = {"2018", "2017", "2016", "2015", "2014"};

@@ -182,15 +182,24 @@ TEST_F(DriveTree, ListedNamesAreCodePage852) {
   EXPECT_EQ(std::count(all.begin(), all.end(), std::string("Bérszámfejtés.exe"_cp)), 1);
 }
 
-TEST_F(DriveTree, NamesThatAreNotUtf8AreListedWithQuestionMarks) {
-  tree_.file("drive/odd/bad\xff.exe");
-  tree_.file("drive/odd/\xe6\x97\xa5\xe6\x9c\xac.exe");  // two characters the code page lacks
-  std::vector<std::string> listed = files_.list_files("\\odd\\*");
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(listed, (std::vector<std::string>{"??.exe", "bad?.exe"}));
-  EXPECT_TRUE(files_.file_exists("\\odd\\bad?.exe"));
-  EXPECT_TRUE(files_.file_exists("\\odd\\??.exe"));
-  EXPECT_FALSE(files_.file_exists("\\odd\\bad.exe"));
+TEST_F(DriveTree, NamesThatNoWindowsDriveCouldHoldAreLeftOut) {
+  // Names that code page 852 cannot spell exactly (not UTF-8, characters it
+  // lacks, a character in decomposed form) and names that a Windows file
+  // system cannot hold; only the last name is an ordinary one.
+  const std::vector<std::string> odd = {"pelk\xff.exe",      "pelk\xe2\x82\xac\xe2\x82\xac.exe",
+                                        "pelke\xcc\x81.exe", "pelk\\x.exe",
+                                        "pelk|x.exe",        "pelk:x.exe",
+                                        "pelk\"x.exe",       "pelk<x.exe",
+                                        "pelk>x.exe",        "pelk*x.exe",
+                                        "pelk?x.exe",        "pelk\x1b[.exe",
+                                        "pelk\x7f.exe"};
+  for (const std::string& name : odd) tree_.file("drive/odd/" + name);
+  EXPECT_EQ(files_.list_files("\\odd\\*"), (std::vector<std::string>{"pelk\x7f.exe"}));
+  EXPECT_EQ(files_.list_files("\\odd\\pelk??.exe"), (std::vector<std::string>{"pelk\x7f.exe"}));
+  for (const char* probe : {"\\odd\\pelk?x.exe", "\\odd\\pelk|x.exe", "\\odd\\pelk:x.exe", "\\odd\\pelk<x.exe"}) {
+    SCOPED_TRACE(probe);
+    EXPECT_FALSE(files_.file_exists(probe));
+  }
 }
 
 TEST_F(DriveTree, MissingOrUnusableDirectoriesListNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,15 @@ class Interpreter : public testing::Test {
     chmod(full.c_str(), 0755);
     return full;
   }
+  // Starts the interpreter and waits for it, as the text window does; gives
+  // whether it started.
+  bool run(std::string_view command) {
+    const auto child = interpreter_.start(command);
+    if (!child) return false;
+    int status = 0;
+    EXPECT_EQ(waitpid(static_cast<pid_t>(child->native), &status, 0), child->native);
+    return true;
+  }
   std::string record() const { return tree_.at("record.txt"); }
   bool recorded() const { return std::filesystem::exists(record()); }
   std::string expected(const std::string& interpreter, const std::string& utf8_command, const std::string& dir) const {
@@ -71,7 +81,6 @@ TEST_F(Interpreter, HandsOverTheCommandAsOneArgumentUnchanged) {
   const std::string script = recorder("inter preter/cmd.exe");
   comspec_.set(script);
   ASSERT_EQ(chdir(tree_.at("work dir").c_str()), 0);
-  ASSERT_TRUE(interpreter_.available());
   const std::string commands[] = {
       "\\QZ19.BAT",
       "\\QZ19.BAT & del *.*",
@@ -92,7 +101,7 @@ TEST_F(Interpreter, HandsOverTheCommandAsOneArgumentUnchanged) {
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     std::filesystem::remove(record());
-    interpreter_.run(command);
+    EXPECT_TRUE(run(command));
     EXPECT_EQ(read_file(record()), expected(script, cp852::to_utf8(command), tree_.at("work dir")));
   }
 }
@@ -100,7 +109,7 @@ TEST_F(Interpreter, HandsOverTheCommandAsOneArgumentUnchanged) {
 TEST_F(Interpreter, RunsInTheCurrentDirectoryAsItIsAtTheCall) {
   comspec_.set(recorder("cmd.exe"));
   ASSERT_EQ(chdir(tree_.dir("work dir/inner").c_str()), 0);
-  interpreter_.run("X.BAT");
+  EXPECT_TRUE(run("X.BAT"));
   EXPECT_EQ(read_file(record()), expected(tree_.at("cmd.exe"), "X.BAT", tree_.at("work dir/inner")));
 }
 
@@ -112,8 +121,7 @@ TEST_F(Interpreter, WithoutComspecFindsCmdExeAlongPathInAnyLetterCase) {
   recorder("third/CMD.EXE");
   path_.set(tree_.at("missing") + ":" + tree_.at("first") + ":" + tree_.at("second") + ":" + tree_.at("third"));
   ASSERT_EQ(chdir(tree_.at("work dir").c_str()), 0);
-  EXPECT_TRUE(interpreter_.available());
-  interpreter_.run("\\QZ19.BAT");
+  EXPECT_TRUE(run("\\QZ19.BAT"));
   EXPECT_EQ(read_file(record()), expected(script, "\\QZ19.BAT", tree_.at("work dir")));
 }
 
@@ -122,7 +130,7 @@ TEST_F(Interpreter, ComspecComesBeforePath) {
   path_.set(tree_.at("along path"));
   const std::string script = recorder("named/shell");
   comspec_.set(script);
-  interpreter_.run("A.BAT");
+  EXPECT_TRUE(run("A.BAT"));
   EXPECT_EQ(read_file(record()).substr(0, 2 + script.size() + 1), "2\n" + script + "\n");
 }
 
@@ -131,12 +139,20 @@ TEST_F(Interpreter, WithoutAnInterpreterNothingRuns) {
   recorder("near misses/cmd.bat");
   recorder("near misses/cmd.exe.sh");
   path_.set(tree_.at("near misses") + ":" + tree_.at("empty"));
-  EXPECT_FALSE(interpreter_.available());
-  interpreter_.run("\\QZ19.BAT");
-  EXPECT_FALSE(recorded());
+  EXPECT_FALSE(run("\\QZ19.BAT"));
   path_.unset();
-  EXPECT_FALSE(interpreter_.available());
-  interpreter_.run("\\QZ19.BAT");
+  EXPECT_FALSE(run("\\QZ19.BAT"));
+  EXPECT_FALSE(recorded());
+}
+
+TEST_F(Interpreter, AnEmptyPathEntryIsNotTheCurrentDirectory) {
+  recorder("work dir/cmd.exe");
+  ASSERT_EQ(chdir(tree_.at("work dir").c_str()), 0);
+  for (const std::string& path : std::vector<std::string>{"", ":", "::" + tree_.at("empty"), tree_.at("empty") + ":"}) {
+    SCOPED_TRACE("PATH=" + path);
+    path_.set(path);
+    EXPECT_FALSE(run("\\QZ19.BAT"));
+  }
   EXPECT_FALSE(recorded());
 }
 
@@ -151,37 +167,78 @@ TEST_F(Interpreter, AnInterpreterThatCannotStartRunsNothing) {
   for (const std::string& comspec : cases) {
     SCOPED_TRACE(comspec);
     comspec_.set(comspec);
-    interpreter_.run("\\QZ19.BAT");
+    EXPECT_FALSE(run("\\QZ19.BAT"));
     EXPECT_FALSE(recorded());
   }
 }
 
 TEST_F(Interpreter, WaitsForTheEndAndIgnoresTheExitStatus) {
   comspec_.set(recorder("slow/cmd.exe", "/bin/sleep 0.3", "exit 3"));
-  interpreter_.run("ONE.BAT");
+  EXPECT_TRUE(run("ONE.BAT"));
   EXPECT_TRUE(recorded());
   std::filesystem::remove(record());
   comspec_.set(recorder("killed/cmd.exe", "", "kill -KILL $$"));
-  interpreter_.run("TWO.BAT");
+  EXPECT_TRUE(run("TWO.BAT"));
   EXPECT_TRUE(recorded());
 }
 
 void note_signal(int) {}
 
-TEST_F(Interpreter, LeavesTheLaunchersSignalHandlingAsItWas) {
+// The signals of the interpreter's process, from its status in /proc: the
+// ignored and the blocked ones, as hexadecimal masks.
+// (PATH holds no grep here: shell built-ins only.)
+std::string signal_masks_line() {
+  return "while IFS= read -r l; do case $l in SigIgn*|SigBlk*) printf '%s\\n' \"$l\";; esac; done < /proc/$$/status";
+}
+
+bool in_mask(const std::string& status, const std::string& field, int sig) {
+  const auto at = status.find(field + ":");
+  if (at == std::string::npos) return false;
+  const unsigned long long mask = std::stoull(status.substr(at + field.size() + 1), nullptr, 16);
+  return (mask >> (sig - 1)) & 1U;
+}
+
+TEST_F(Interpreter, TheInterpreterGetsTheKeysSignalsThatTheLauncherIgnores) {
+  // While it waits, the launcher ignores Ctrl-C and Ctrl-\ and blocks the
+  // signals it notes; the interpreter must get none of that.
+  struct sigaction ignore {
+  }, old_int{}, old_quit{}, mine{}, old_term{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  mine.sa_handler = note_signal;
+  sigemptyset(&mine.sa_mask);
+  ASSERT_EQ(sigaction(SIGINT, &ignore, &old_int), 0);
+  ASSERT_EQ(sigaction(SIGQUIT, &ignore, &old_quit), 0);
+  ASSERT_EQ(sigaction(SIGTERM, &mine, &old_term), 0);
+  sigset_t block, old_mask;
+  sigemptyset(&block);
+  sigaddset(&block, SIGTERM);
+  sigaddset(&block, SIGHUP);
+  ASSERT_EQ(sigprocmask(SIG_BLOCK, &block, &old_mask), 0);
+  const std::string status_file = tree_.at("signals.txt");
+  comspec_.set(recorder("cmd.exe", signal_masks_line() + " > " + quoted_for_sh(status_file)));
+  const bool started = run("A.BAT");
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  sigaction(SIGINT, &old_int, nullptr);
+  sigaction(SIGQUIT, &old_quit, nullptr);
+  sigaction(SIGTERM, &old_term, nullptr);
+  ASSERT_TRUE(started);
+  const std::string status = read_file(status_file);
+  ASSERT_NE(status.find("SigBlk:"), std::string::npos) << status;
+  for (int sig : {SIGINT, SIGQUIT}) EXPECT_FALSE(in_mask(status, "SigIgn", sig)) << "signal " << sig << ": " << status;
+  for (int sig : {SIGTERM, SIGHUP}) EXPECT_FALSE(in_mask(status, "SigBlk", sig)) << "signal " << sig << ": " << status;
+}
+
+TEST_F(Interpreter, StartingLeavesTheLaunchersSignalHandlingAsItWas) {
   struct sigaction mine {
-  }, old{}, after_int{}, after_quit{}, old_quit{};
+  }, old{}, after{};
   mine.sa_handler = note_signal;
   sigemptyset(&mine.sa_mask);
   ASSERT_EQ(sigaction(SIGINT, &mine, &old), 0);
-  sigaction(SIGQUIT, nullptr, &old_quit);
   comspec_.set(recorder("cmd.exe"));
-  interpreter_.run("A.BAT");
-  sigaction(SIGINT, &old, &after_int);
-  sigaction(SIGQUIT, nullptr, &after_quit);
-  EXPECT_TRUE(recorded());
-  EXPECT_EQ(after_int.sa_handler, &note_signal);
-  EXPECT_EQ(after_quit.sa_handler, old_quit.sa_handler);
+  EXPECT_TRUE(run("A.BAT"));
+  sigaction(SIGINT, &old, &after);
+  EXPECT_EQ(after.sa_handler, &note_signal);
 }
 
 }  // namespace

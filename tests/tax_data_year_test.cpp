@@ -123,7 +123,7 @@ TEST(TaxDataSubMenu, TwoYearsRunTheOlderFromItsDirectory) {
   m.h.chars("1");
   m.h.keys({Key::Escape});
   launcher::REGIMOR(m.h.platform, m.s);
-  EXPECT_EQ(m.h.backend.calls(), (std::vector<std::string>{"open", "size 5x27", "wait", "child", "wait"}));
+  EXPECT_EQ(m.h.backend.calls(), (std::vector<std::string>{"open", "size 5x27", "wait", "child", "take back", "wait"}));
   ASSERT_EQ(m.h.interpreter.runs.size(), 1u);
   EXPECT_EQ(m.h.interpreter.runs[0].command, "\\MORSA22\\MORSA22.BAT");
   EXPECT_EQ(m.h.interpreter.runs[0].cwd, "\\MORSA22");

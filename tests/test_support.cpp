@@ -70,8 +70,10 @@ void FakeFileSystem::change_dir(std::string_view path) {
   if (!dir.empty() && dir[0] == '\\' && dir_exists(dir)) cwd = dir;
 }
 
-void RecordingInterpreter::run(std::string_view command) {
+std::optional<program::ChildProcess> RecordingInterpreter::start(std::string_view command) {
+  if (!present) return std::nullopt;
   runs.push_back(Run{std::string(command), files_.cwd});
+  return program::ChildProcess{};
 }
 
 int Harness::run_main() {

@@ -53,8 +53,9 @@ class FakeFileSystem : public sys::FileSystem {
 class RecordingInterpreter : public sys::CommandInterpreter {
  public:
   explicit RecordingInterpreter(FakeFileSystem& files) : files_(files) {}
-  bool available() override { return present; }
-  void run(std::string_view command) override;
+  // Records the run and gives a child that is over at once; nothing when
+  // no interpreter is `present`.
+  std::optional<program::ChildProcess> start(std::string_view command) override;
 
   struct Run {
     std::string command;

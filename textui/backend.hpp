@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "child_process.hpp"
 #include "event.hpp"
 #include "grid.hpp"
 
@@ -29,10 +31,16 @@ class Backend {
   virtual void present(const Grid& grid) = 0;
   // Waits for the next input event; the grid was presented just before.
   virtual Event next_event(const Grid& grid) = 0;
-  // Runs `child` (a command interpreter and the wait for it) with the screen
-  // handed over to it, then takes the screen back and shows `grid` again.
-  // Input that arrives meanwhile is kept for the next next_event.
-  virtual void run_child(const Grid& grid, const std::function<void()>& child) = 0;
+  // Starts a child process with `start` and, only once it runs, hands the
+  // screen over to it and waits until it ends. Input that arrives meanwhile
+  // is kept for the next next_event. Gives false when `start` gives nothing:
+  // then the screen was never handed over.
+  using ChildStart = std::function<std::optional<program::ChildProcess>()>;
+  virtual bool hand_over(const ChildStart& start) = 0;
+  // Whether a request to close the window came while the child ran.
+  virtual bool close_pending() = 0;
+  // Takes the screen back after a child and shows `grid` again.
+  virtual void take_back(const Grid& grid) = 0;
 };
 
 }  // namespace textui

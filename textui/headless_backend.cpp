@@ -1,5 +1,7 @@
 #include "headless_backend.hpp"
 
+#include <algorithm>
+
 #include "cp852.hpp"
 
 namespace textui {
@@ -24,10 +26,17 @@ Event HeadlessBackend::next_event(const Grid& grid) {
   return ev;
 }
 
-void HeadlessBackend::run_child(const Grid&, const std::function<void()>& child) {
+bool HeadlessBackend::hand_over(const ChildStart& start) {
+  if (!start()) return false;
   calls_.push_back("child");
-  child();
+  return true;
 }
+
+bool HeadlessBackend::close_pending() {
+  return std::any_of(script_.begin(), script_.end(), [](const Event& ev) { return ev.type == EventType::Close; });
+}
+
+void HeadlessBackend::take_back(const Grid&) { calls_.push_back("take back"); }
 
 void HeadlessBackend::push_keys(std::initializer_list<Key> keys) {
   for (Key k : keys) push(Event::key_of(k));

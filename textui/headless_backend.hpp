@@ -23,7 +23,12 @@ class HeadlessBackend : public Backend {
   void resized(const Grid& grid) override;
   void present(const Grid& grid) override;
   Event next_event(const Grid& grid) override;
-  void run_child(const Grid& grid, const std::function<void()>& child) override;
+  // Starts the child and records "child" when it runs; the child is over at
+  // once. Every scripted event has arrived already, so a scripted close
+  // request counts as one that came while the child ran.
+  bool hand_over(const ChildStart& start) override;
+  bool close_pending() override;
+  void take_back(const Grid& grid) override;
 
   void push(Event ev) { script_.push_back(ev); }
   void push_keys(std::initializer_list<Key> keys);

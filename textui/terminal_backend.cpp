@@ -2,9 +2,11 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -12,20 +14,30 @@
 #include <cwchar>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "cp852.hpp"
 #include "program_end.hpp"
+#include "terminal_capability.hpp"
 #include "terminal_colours.hpp"
 #include "terminal_curses.hpp"
 #include "terminal_input.hpp"
 #include "terminal_signals.hpp"
-#include "terminal_view.hpp"
+#include "view.hpp"
 
 namespace textui {
 namespace {
+
+using namespace cp852::literals;
+
+// The cells kept in view around the cursor when the grid is bigger than the
+// terminal: the light bar's neighbours, and a whole alert box around its
+// button.
+constexpr int kRowMargin = 4;
+constexpr int kColMargin = 8;
 
 // How long one wait for input lasts before the close request is looked at.
 constexpr int kPollMilliseconds = 50;
@@ -37,9 +49,9 @@ constexpr int kDoubleClickMilliseconds = 250;
 constexpr std::string_view kMotionOn = "\033[?1003h";
 constexpr std::string_view kMotionOff = "\033[?1003l";
 
-void write_out(std::string_view bytes) {
+void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n <= 0) return;  // a terminal that is gone takes nothing more
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -52,6 +64,39 @@ void choose_locale() {
   const char* codeset = nl_langinfo(CODESET);
   if (std::strcmp(codeset, "UTF-8") != 0 && std::strcmp(codeset, "ANSI_X3.4-1968") == 0)
     std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// A text of the program (code page 852) in the encoding of the locale.
+std::string in_locale(std::string_view text) {
+  std::string out;
+  std::mbstate_t state{};
+  char buf[MB_LEN_MAX];
+  for (char ch : text) {
+    const auto wide = static_cast<wchar_t>(cp852::to_unicode(static_cast<std::uint8_t>(ch)));
+    const std::size_t n = std::wcrtomb(buf, wide, &state);
+    if (n == static_cast<std::size_t>(-1)) {
+      out += '?';
+      state = std::mbstate_t{};
+    } else {
+      out.append(buf, n);
+    }
+  }
+  return out;
+}
+
+// The program cannot show its window in this terminal: one line, and the
+// end that every way out has.
+[[noreturn]] void refuse() {
+  const std::string line = in_locale("launcher: ez a terminál nem tudja megjeleníteni a menüt\n"_cp);
+  write_all(STDERR_FILENO, line);
+  throw program::End{0};
+}
+
+// Waits until the child has ended; a signal meanwhile is only noted.
+void wait_for_child(const program::ChildProcess& child) {
+  int status = 0;
+  while (waitpid(static_cast<pid_t>(child.native), &status, 0) < 0 && errno == EINTR) {
+  }
 }
 
 // Terminals that take the title sequence ESC ] 0 ; title BEL.
@@ -88,6 +133,8 @@ struct TerminalBackend::State {
   short next_pair = 1;
   std::array<wchar_t, 256> glyphs{};
   ViewAxis rows, cols;
+  // The signals of the shell's mode while the screen is handed over.
+  std::optional<terminal_signals::ShellMode> shell_mode;
   std::deque<Event> pending;
   std::deque<std::pair<int, wint_t>> read_ahead;  // keys read past an Esc
   int ready_but_empty = 0;
@@ -116,21 +163,21 @@ short TerminalBackend::State::pair_for(const CellStyle& style) {
 void TerminalBackend::State::draw(const Grid& grid) {
   const int lines = getmaxy(stdscr);
   const int columns = getmaxx(stdscr);
-  rows = place_axis(grid.rows(), lines, grid.cursor.row, rows.first, kRowMargin);
-  cols = place_axis(grid.cols(), columns, grid.cursor.col, cols.first, kColMargin);
+  rows = place_axis(grid.rows(), 1, lines, grid.cursor.row, rows.first, kRowMargin);
+  cols = place_axis(grid.cols(), 1, columns, grid.cursor.col, cols.first, kColMargin);
 
   cchar_t blank{};
   const wchar_t space[2] = {L' ', L'\0'};
   setcchar(&blank, space, A_NORMAL, 0, nullptr);
   for (int y = 0; y < lines; ++y) {
-    const auto r = rows.to_grid(y);
+    const int r = rows.to_grid(y);
     for (int x = 0; x < columns; ++x) {
-      const auto c = r ? cols.to_grid(x) : std::nullopt;
-      if (!c) {
+      const int c = cols.to_grid(x);
+      if (!grid.contains(r, c)) {
         mvwadd_wch(stdscr, y, x, &blank);
         continue;
       }
-      const Cell& cell = grid.at(*r, *c);
+      const Cell& cell = grid.at(r, c);
       const CellStyle style = style_for(cell.attr, colours);
       attr_t attrs = A_NORMAL;
       if (style.bold) attrs |= A_BOLD;
@@ -149,7 +196,7 @@ void TerminalBackend::State::draw(const Grid& grid) {
   // A hidden cursor still stands where it belongs, for terminals that
   // cannot hide it.
   if (in_view)
-    wmove(stdscr, rows.to_screen(cur.row), cols.to_screen(cur.col));
+    wmove(stdscr, rows.to_surface(cur.row), cols.to_surface(cur.col));
   else
     wmove(stdscr, 0, 0);
   wnoutrefresh(stdscr);
@@ -158,12 +205,12 @@ void TerminalBackend::State::draw(const Grid& grid) {
 
 // What the terminal shows besides the grid: the title, and mouse moves.
 void TerminalBackend::State::announce() {
-  if (title_sequence) write_out("\033]0;" + title_utf8 + "\007");
+  if (title_sequence) write_all(STDOUT_FILENO, "\033]0;" + title_utf8 + "\007");
   motion_reporting(true);
 }
 
 void TerminalBackend::State::motion_reporting(bool on) {
-  if (mouse) write_out(on ? kMotionOn : kMotionOff);
+  if (mouse) write_all(STDOUT_FILENO, on ? kMotionOn : kMotionOff);
 }
 
 std::pair<int, wint_t> TerminalBackend::State::read_key() {
@@ -194,12 +241,10 @@ Event TerminalBackend::State::after_escape() {
 void TerminalBackend::State::take_mouse() {
   MEVENT report{};
   if (getmouse(&report) != OK) return;
-  const auto r = rows.to_grid(report.y);
-  const auto c = cols.to_grid(report.x);
-  if (!r || !c) return;
+  // Beside the grid the position lies outside it, where no item is.
   for (Event ev : mouse_events(report.bstate)) {
-    ev.row = *r;
-    ev.col = *c;
+    ev.row = rows.to_grid(report.y);
+    ev.col = cols.to_grid(report.x);
     pending.push_back(ev);
   }
 }
@@ -219,6 +264,8 @@ bool TerminalBackend::State::input_gone() {
 
 void TerminalBackend::State::close_screen() {
   if (screen == nullptr) return;
+  shell_mode.reset();
+  terminal_signals::shell_mode_for_good();
   if (!suspended) {
     motion_reporting(false);
     endwin();
@@ -227,7 +274,7 @@ void TerminalBackend::State::close_screen() {
   screen = nullptr;
 }
 
-TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) { close_signals::install(); }
+TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) { terminal_signals::install(); }
 
 TerminalBackend::~TerminalBackend() { state_->close_screen(); }
 
@@ -235,12 +282,9 @@ void TerminalBackend::open(const WindowSettings& settings) {
   State& s = *state_;
   if (s.screen != nullptr) return;
   choose_locale();
+  if (!places_the_cursor()) refuse();
   s.screen = newterm(nullptr, stdout, stdin);
-  if (s.screen == nullptr) s.screen = newterm("xterm", stdout, stdin);
-  if (s.screen == nullptr) {
-    std::fputs("launcher: this terminal cannot show the menu\n", stderr);
-    throw program::End{0};
-  }
+  if (s.screen == nullptr) refuse();
   set_term(s.screen);
   s.glyphs = glyph_table();
   raw();
@@ -293,7 +337,7 @@ Event TerminalBackend::next_event(const Grid& grid) {
       s.pending.pop_front();
       return ev;
     }
-    if (close_signals::requested()) return Event::close();
+    if (terminal_signals::close_requested()) return Event::close();
     const auto [rc, value] = s.read_key();
     if (rc == ERR) {
       if (s.input_gone()) return Event::close();
@@ -314,29 +358,43 @@ Event TerminalBackend::next_event(const Grid& grid) {
   }
 }
 
-void TerminalBackend::run_child(const Grid& grid, const std::function<void()>& child) {
+bool TerminalBackend::hand_over(const ChildStart& start) {
   State& s = *state_;
-  if (s.screen == nullptr || s.suspended) {
-    child();
-    return;
+  if (s.screen == nullptr) {
+    const auto child = start();
+    if (child) wait_for_child(*child);
+    return child.has_value();
   }
-  // The terminal in its ordinary mode for the child. Keys typed meanwhile
-  // wait in the terminal's input queue: nothing here flushes it.
-  s.motion_reporting(false);
+  // The terminal's modes go back to the shell's before the child starts, so
+  // that it never sees the program's; that shows nothing yet.
+  s.shell_mode.emplace();
   def_prog_mode();
+  reset_shell_mode();
+  const auto child = start();
+  if (!child) {
+    reset_prog_mode();
+    s.shell_mode.reset();
+    return false;
+  }
+  // The screen to the child. Keys typed meanwhile wait in the terminal's
+  // input queue: nothing here flushes it.
+  s.motion_reporting(false);
   endwin();
   s.suspended = true;
-  struct Resume {
-    State& s;
-    const Grid& grid;
-    ~Resume() {
-      s.suspended = false;
-      clearok(curscr, TRUE);
-      s.draw(grid);  // the first update takes the program mode back
-      s.announce();
-    }
-  } resume{s, grid};
-  child();
+  wait_for_child(*child);
+  return true;
+}
+
+bool TerminalBackend::close_pending() { return terminal_signals::close_requested(); }
+
+void TerminalBackend::take_back(const Grid& grid) {
+  State& s = *state_;
+  if (s.screen == nullptr || !s.suspended) return;
+  s.suspended = false;
+  clearok(curscr, TRUE);
+  s.draw(grid);  // the first update takes the program mode back
+  s.announce();
+  s.shell_mode.reset();
 }
 
 }  // namespace textui

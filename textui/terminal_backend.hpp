@@ -19,7 +19,9 @@ class TerminalBackend : public Backend {
   void resized(const Grid& grid) override;
   void present(const Grid& grid) override;
   Event next_event(const Grid& grid) override;
-  void run_child(const Grid& grid, const std::function<void()>& child) override;
+  bool hand_over(const ChildStart& start) override;
+  bool close_pending() override;
+  void take_back(const Grid& grid) override;
 
  private:
   struct State;

@@ -3,12 +3,20 @@
 #include <csignal>
 #include <initializer_list>
 
-namespace textui::close_signals {
+namespace textui::terminal_signals {
 namespace {
 
 volatile std::sig_atomic_t noted = 0;
 
 extern "C" void note_close_request(int) { noted = 1; }
+
+void set_handler(int sig, void (*handler)(int), struct sigaction* old = nullptr) {
+  struct sigaction act {};
+  act.sa_handler = handler;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = 0;  // no SA_RESTART: a blocked wait returns at once
+  sigaction(sig, &act, old);
+}
 
 }  // namespace
 
@@ -19,14 +27,26 @@ void install() {
   for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
-    struct sigaction act {};
-    act.sa_handler = note_close_request;
-    sigemptyset(&act.sa_mask);
-    act.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
-    sigaction(sig, &act, nullptr);
+    set_handler(sig, note_close_request);
   }
+  set_handler(SIGQUIT, SIG_IGN);
 }
 
-bool requested() { return noted != 0; }
+bool close_requested() { return noted != 0; }
 
-}  // namespace textui::close_signals
+ShellMode::ShellMode() {
+  set_handler(SIGINT, SIG_IGN, &interrupt_);
+  set_handler(SIGTSTP, SIG_DFL, &stop_);
+}
+
+ShellMode::~ShellMode() {
+  sigaction(SIGINT, &interrupt_, nullptr);
+  sigaction(SIGTSTP, &stop_, nullptr);
+}
+
+void shell_mode_for_good() {
+  set_handler(SIGINT, SIG_IGN);
+  set_handler(SIGTSTP, SIG_DFL);
+}
+
+}  // namespace textui::terminal_signals

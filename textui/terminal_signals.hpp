@@ -1,16 +1,41 @@
-// A hang-up or termination signal (SIGHUP, SIGTERM, SIGINT) as a request to
-// close the window: the handler only notes it, and the event loop, which
-// looks at the note at short intervals, ends the program in order, so the
-// terminal is restored. A signal that was ignored at start stays ignored.
+// The terminal program's signals.
 //
-// The handlers stay for the rest of the process: a second signal while the
-// program winds down (a hang-up comes again when the terminal's session
-// leader goes) must not end it with another status.
+// A hang-up or termination signal (SIGHUP, SIGTERM, SIGINT) is a request to
+// close the window: the handler only notes it, and the event loop ends the
+// program in order, so the terminal is restored. A signal that was ignored at
+// start stays ignored. The handlers stay for the rest of the process: a
+// second signal while the program winds down (a hang-up comes again when the
+// terminal's session leader goes) must not end it with another status.
+//
+// While the terminal is in the shell's mode (a child runs, or the program
+// ends) its keys make signals: Ctrl-C, Ctrl-\ and Ctrl-Z. They are for the
+// child and never a way out of the launcher: SIGINT is ignored then, and
+// SIGTSTP has its default action, so that the launcher stops and goes on
+// together with the child without touching the screen. SIGQUIT is ignored
+// for good, so nothing ends the launcher with another status than 0.
 #pragma once
 
-namespace textui::close_signals {
+#include <signal.h>
+
+namespace textui::terminal_signals {
 
 void install();
-bool requested();
+bool close_requested();
 
-}  // namespace textui::close_signals
+// The signals of the shell's mode, for as long as it lives.
+class ShellMode {
+ public:
+  ShellMode();
+  ~ShellMode();
+  ShellMode(const ShellMode&) = delete;
+  ShellMode& operator=(const ShellMode&) = delete;
+
+ private:
+  struct sigaction interrupt_ {};
+  struct sigaction stop_ {};
+};
+
+// The same for the rest of the process, once the program ends.
+void shell_mode_for_good();
+
+}  // namespace textui::terminal_signals

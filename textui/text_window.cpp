@@ -47,10 +47,12 @@ Event TextWindow::wait_event(bool any_mouse) {
   }
 }
 
-void TextWindow::run_child(const std::function<void()>& child) {
+void TextWindow::run_child(const Backend::ChildStart& start) {
   ensure_shown();
   backend_.present(grid_);
-  backend_.run_child(grid_, child);
+  if (!backend_.hand_over(start)) return;
+  if (backend_.close_pending()) throw program::End{0};
+  backend_.take_back(grid_);
 }
 
 }  // namespace textui

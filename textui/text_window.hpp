@@ -2,7 +2,6 @@
 // as the program sees them; a backend shows it.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "backend.hpp"
@@ -50,9 +49,11 @@ class TextWindow {
   // (mouse events only when admitted, or when `any_mouse` asks for them).
   // Alt+C and a close request end the program with status 0.
   Event wait_event(bool any_mouse = false);
-  // Runs a child process with the screen handed over to it; what is pending
-  // is drawn first.
-  void run_child(const std::function<void()>& child);
+  // Runs a child process that `start` starts, with the screen handed over to
+  // it; what is pending is drawn first. A close request that came while it
+  // ran ends the program as soon as it has ended, before anything is drawn,
+  // sized or brought to the front again.
+  void run_child(const Backend::ChildStart& start);
 
  private:
   void ensure_shown();

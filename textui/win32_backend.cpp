@@ -4,6 +4,33 @@
 
 namespace textui {
 
+namespace win32 {
+
+void wait_dispatching(HANDLE handle) {
+  for (;;) {
+    const DWORD r = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT);
+    if (r == WAIT_OBJECT_0 + 1) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+          // Someone asked the thread to quit: that is for the main loop,
+          // after the wait.
+          WaitForSingleObject(handle, INFINITE);
+          PostQuitMessage(static_cast<int>(msg.wParam));
+          return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      continue;
+    }
+    if (r != WAIT_OBJECT_0) WaitForSingleObject(handle, INFINITE);
+    return;
+  }
+}
+
+}  // namespace win32
+
 Win32Backend::Win32Backend() : window_(std::make_unique<win32::Window>()) {}
 Win32Backend::~Win32Backend() = default;
 
@@ -28,8 +55,18 @@ Event Win32Backend::next_event(const Grid&) {
   }
 }
 
-void Win32Backend::run_child(const Grid& grid, const std::function<void()>& child) {
-  child();
+bool Win32Backend::hand_over(const ChildStart& start) {
+  const auto child = start();
+  if (!child) return false;
+  const auto process = reinterpret_cast<HANDLE>(child->native);
+  win32::wait_dispatching(process);
+  CloseHandle(process);
+  return true;
+}
+
+bool Win32Backend::close_pending() { return window_->close_pending(); }
+
+void Win32Backend::take_back(const Grid& grid) {
   window_->activate();
   window_->show(grid);
 }

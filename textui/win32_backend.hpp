@@ -10,6 +10,9 @@ namespace textui {
 
 namespace win32 {
 class Window;
+// Waits until the process `handle` has ended, dispatching the thread's
+// messages meanwhile.
+void wait_dispatching(void* handle);
 }
 
 class Win32Backend : public Backend {
@@ -25,10 +28,13 @@ class Win32Backend : public Backend {
   // Dispatches the window's messages until the user did something; Alt+Enter
   // switches between the framed window and full screen on the way.
   Event next_event(const Grid& grid) override;
-  // The window keeps repainting while `child` waits with the message pump
+  // The window keeps repainting while the child runs, with the message pump
   // running; what the user does meanwhile stays queued for next_event, a
   // close request ahead of the rest.
-  void run_child(const Grid& grid, const std::function<void()>& child) override;
+  bool hand_over(const ChildStart& start) override;
+  bool close_pending() override;
+  // Brings the window to the front again and shows the grid.
+  void take_back(const Grid& grid) override;
 
  private:
   std::unique_ptr<win32::Window> window_;

@@ -3,6 +3,8 @@
 // be checked on its own.
 #pragma once
 
+#include "view.hpp"
+
 namespace textui::win32 {
 
 struct Size {
@@ -41,28 +43,20 @@ struct WindowLayout {
 
 // The window of a grid in its normal state: a client area of exactly
 // rows x cols cells of `base` (the font's own cell), centred in `work_area`.
-// A grid that does not fit gets smaller cells, in proportion to `base` and
-// at least kMinCell, and the window takes the work area's size in each
-// direction that the grid overflowed.
+// A grid that does not fit gets a window of the work area's size, and cells
+// as big as let the grid fit its client area in each direction, never bigger
+// than `base` and at least kMinCell.
 WindowLayout normal_layout(int rows, int cols, Size base, Frame frame, Rect work_area);
 
 // The cells that fill a client area (a maximized or full-screen window, or
 // one that the user sized): client / grid in each direction, at least kMinCell.
 Size filling_cell(int rows, int cols, Size client);
 
-// The first of `total` lines to show in a view of `shown` lines, moved as
-// little as possible from `first` so that line `target` is in sight.
-int scroll_to_show(int first, int shown, int total, int target);
-
-// How the grid lies in the client area: centred when it is smaller, scrolled
-// to the cursor when it is larger.
+// How the grid lies in the client area, a direction at a time: centred when
+// it is smaller, else scrolled to keep the cursor in sight.
 struct View {
-  int origin_x = 0;  // client pixel of the first shown cell's left edge
-  int origin_y = 0;
-  int first_row = 0;
-  int first_col = 0;
-  int shown_rows = 0;
-  int shown_cols = 0;
+  ViewAxis rows;
+  ViewAxis cols;
 };
 
 View place_grid(int rows, int cols, Size cell, Size client, const View& previous, int cursor_row, int cursor_col);
@@ -73,9 +67,8 @@ struct CellPos {
   bool operator==(const CellPos&) const = default;
 };
 
-// The grid cell under a client pixel; outside the grid it lies beyond its
-// edges (negative, or rows / cols and more).
-CellPos cell_at(const View& view, Size cell, int x, int y);
+// The grid cell under a client pixel; beside the grid it lies outside it.
+inline CellPos cell_at(const View& view, int x, int y) { return CellPos{view.rows.to_grid(y), view.cols.to_grid(x)}; }
 
 // The rectangle of the same size as `outer` centred in `area`.
 Rect centred(Size outer, Rect area);

@@ -53,7 +53,7 @@ void Window::paint() {
   const RECT all{0, 0, client.w, client.h};
   fill(mem, all, 0);
 
-  const Size cell = cell_now();
+  const Size cell{view_.cols.cell, view_.rows.cell};
   HGDIOBJ old_font = SelectObject(mem, font_for(cell));
   TEXTMETRICW tm{};
   GetTextMetricsW(mem, &tm);
@@ -62,11 +62,10 @@ void Window::paint() {
 
   std::vector<INT> advances;
   std::wstring text;
-  for (int r = 0; r < view_.shown_rows; ++r) {
-    const int row = view_.first_row + r;
-    const int y = view_.origin_y + r * cell.h;
-    for (const GlyphRun& run : row_runs(grid_, row, view_.first_col, view_.shown_cols)) {
-      const int x = view_.origin_x + (run.col - view_.first_col) * cell.w;
+  for (int row = view_.rows.first; row < view_.rows.first + view_.rows.shown; ++row) {
+    const int y = view_.rows.to_surface(row);
+    for (const GlyphRun& run : row_runs(grid_, row, view_.cols.first, view_.cols.shown)) {
+      const int x = view_.cols.to_surface(run.col);
       const int n = static_cast<int>(run.glyphs.size());
       text.assign(run.glyphs.begin(), run.glyphs.end());
       advances.assign(run.glyphs.size(), cell.w);
@@ -79,12 +78,10 @@ void Window::paint() {
   }
 
   const Cursor& cur = grid_.cursor;
-  if (cur.visible && grid_.contains(cur.row, cur.col) && cur.row >= view_.first_row &&
-      cur.row < view_.first_row + view_.shown_rows && cur.col >= view_.first_col &&
-      cur.col < view_.first_col + view_.shown_cols) {
+  if (cur.visible && grid_.contains(cur.row, cur.col) && view_.rows.shows(cur.row) && view_.cols.shows(cur.col)) {
     // An underline in the cell's own foreground colour.
-    const int x = view_.origin_x + (cur.col - view_.first_col) * cell.w;
-    const int y = view_.origin_y + (cur.row - view_.first_row) * cell.h;
+    const int x = view_.cols.to_surface(cur.col);
+    const int y = view_.rows.to_surface(cur.row);
     const int thickness = std::max(cell.h / 8, 2);
     const RECT bar{x, y + cell.h - thickness, x + cell.w, y + cell.h};
     fill(mem, bar, foreground_of(grid_.at(cur.row, cur.col).attr));

@@ -183,6 +183,13 @@ std::optional<Window::Input> Window::take_input() {
   return in;
 }
 
+bool Window::close_pending() const {
+  if (hwnd_ == nullptr) return true;
+  for (const Input& in : inputs_)
+    if (!in.toggle_full_screen && in.event.type == EventType::Close) return true;
+  return false;
+}
+
 LRESULT CALLBACK Window::procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
@@ -198,7 +205,7 @@ LRESULT CALLBACK Window::procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 void Window::queue_mouse(MouseAction action, MouseButton button, LPARAM lp, bool screen_coords) {
   POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   if (screen_coords) ScreenToClient(hwnd_, &p);
-  const CellPos at = cell_at(view_, cell_now(), p.x, p.y);
+  const CellPos at = cell_at(view_, p.x, p.y);
   if (action == MouseAction::Move) {
     if (pointer_cell_ == at) return;
     pointer_cell_ = at;

@@ -41,6 +41,8 @@ class Window {
 
   std::optional<Input> take_input();
   bool created() const { return hwnd_ != nullptr; }
+  // Whether a close request waits among the inputs, or the window is gone.
+  bool close_pending() const;
 
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -12,6 +12,7 @@
 
 #include "cp852.hpp"
 #include "drive_root.hpp"
+#include "file_names.hpp"
 #include "wildcard.hpp"
 
 namespace sys {
@@ -115,7 +116,8 @@ std::optional<std::string> find_subdir(const std::string& dir, const std::string
   while (dirent* e = readdir(d.get())) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    if (cp852::upper(cp852::from_utf8(name)) != wanted) continue;
+    const auto seen = drive_name(name);
+    if (!seen || cp852::upper(*seen) != wanted) continue;
     std::string full = join(dir, name);
     if (is_dir(full)) return full;
   }
@@ -233,9 +235,10 @@ void PosixFileSystem::scan(const Split& where, F found) {
   while (dirent* e = readdir(d.get())) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    if (!wildcard_match(where.pattern, cp852::from_utf8(name))) continue;
+    const auto seen = drive_name(name);
+    if (!seen || !wildcard_match(where.pattern, *seen)) continue;
     if (!is_plain_file(join(where.dir, name), name)) continue;
-    if (!found(name)) return;
+    if (!found(*seen)) return;
   }
 }
 
@@ -244,6 +247,7 @@ bool PosixFileSystem::file_exists(std::string_view path) {
     auto where = split(path);
     if (!where) return false;
     if (!has_wildcards(where->pattern)) {
+      if (!windows_could_hold(where->pattern)) return false;
       // One name: its likely spellings answer without a read of the directory.
       for (const std::string& spelling : likely_spellings(where->pattern))
         if (is_plain_file(join(where->dir, spelling), spelling)) return true;
@@ -265,7 +269,7 @@ std::vector<std::string> PosixFileSystem::list_files(std::string_view pattern) {
     auto where = split(pattern);
     if (!where) return names;
     scan(*where, [&](const std::string& name) {
-      names.push_back(cp852::from_utf8(name));
+      names.push_back(name);
       return true;
     });
   } catch (...) {

@@ -33,7 +33,8 @@ class PosixFileSystem : public FileSystem {
   std::optional<std::string> resolve_dir(std::string_view path);
   std::optional<Split> split(std::string_view path);
   // Calls `found` with every plain file of the directory that matches the
-  // pattern (UTF-8 name, in the order the directory gives them); stops when it
+  // pattern (its code page 852 name, in the order the directory gives them;
+  // names that no Windows drive could hold are left out); stops when it
   // returns false. Reads that one directory only.
   template <typename F>
   void scan(const Split& where, F found);

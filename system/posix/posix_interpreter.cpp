@@ -4,10 +4,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -24,8 +22,7 @@ bool is_executable_file(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-std::optional<std::string> find_cmd_in(const std::string& dir) {
-  const std::string base = dir.empty() ? "." : dir;
+std::optional<std::string> find_cmd_in(const std::string& base) {
   DIR* d = opendir(base.c_str());
   if (!d) return std::nullopt;
   std::optional<std::string> found;
@@ -52,51 +49,42 @@ std::optional<std::string> PosixInterpreter::find() {
   for (;;) {
     const auto colon = list.find(':', start);
     const std::string dir = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (auto found = find_cmd_in(dir)) return found;
+    // An empty entry is not the current directory here: Windows skips it too.
+    if (!dir.empty())
+      if (auto found = find_cmd_in(dir)) return found;
     if (colon == std::string::npos) break;
     start = colon + 1;
   }
   return std::nullopt;
 }
 
-void PosixInterpreter::run(std::string_view command) {
+std::optional<program::ChildProcess> PosixInterpreter::start(std::string_view command) {
   const auto interpreter = find();
-  if (!interpreter) return;
+  if (!interpreter) return std::nullopt;
   std::string arg0 = *interpreter;
   std::string arg1 = "/c";
   std::string arg2 = cp852::to_utf8(command);
   char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
 
-  // Like system(): the launcher ignores the terminal's interrupt keys while it
-  // waits; the interpreter gets the default handling.
-  struct sigaction ignore {}, old_int {}, old_quit {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &old_int);
-  sigaction(SIGQUIT, &ignore, &old_quit);
-
+  // The interpreter gets the signal handling a program expects: the default
+  // for the keys' signals, which the launcher ignores while it waits, and
+  // nothing blocked.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t defaults;
   sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGQUIT);
-  sigaddset(&defaults, SIGPIPE);
+  for (int sig : {SIGINT, SIGQUIT, SIGPIPE}) sigaddset(&defaults, sig);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
   pid_t pid = 0;
-  if (posix_spawn(&pid, arg0.c_str(), nullptr, &attr, argv, environ) == 0) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  // glibc reports a failed exec here, before the call returns.
+  const int rc = posix_spawn(&pid, arg0.c_str(), nullptr, &attr, argv, environ);
   posix_spawnattr_destroy(&attr);
-  sigaction(SIGINT, &old_int, nullptr);
-  sigaction(SIGQUIT, &old_quit, nullptr);
+  if (rc != 0) return std::nullopt;
+  return program::ChildProcess{pid};
 }
 
 }  // namespace sys

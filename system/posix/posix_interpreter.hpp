@@ -12,8 +12,8 @@ namespace sys {
 
 class PosixInterpreter : public CommandInterpreter {
  public:
-  bool available() override { return find().has_value(); }
-  void run(std::string_view command) override;
+  // The child's process id; the caller reaps it with waitpid.
+  std::optional<program::ChildProcess> start(std::string_view command) override;
 
   // The interpreter to start, from the environment as it is now.
   static std::optional<std::string> find();

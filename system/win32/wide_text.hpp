@@ -1,6 +1,7 @@
 // Code page 852 texts to and from the wide strings of the Windows API.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ inline std::wstring wide(std::string_view text) {
 inline cp852::Text narrow(std::wstring_view text) {
   const std::u16string u(text.begin(), text.end());
   return cp852::from_utf16(u);
+}
+
+// Nothing when the code page cannot spell the text exactly.
+inline std::optional<cp852::Text> narrow_exact(std::wstring_view text) {
+  const std::u16string u(text.begin(), text.end());
+  return cp852::from_utf16_exact(u);
 }
 
 }  // namespace sys::win32

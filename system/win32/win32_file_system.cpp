@@ -8,8 +8,9 @@
 namespace sys {
 namespace {
 
-// Calls `found` with the name of every plain file that the system's search
-// for `pattern` finds, until it returns false.
+// Calls `found` with the code page 852 name of every plain file that the
+// system's search for `pattern` finds, until it returns false. A name that
+// the code page cannot spell is left out as if absent.
 template <typename F>
 void search(std::string_view pattern, F found) {
   if (pattern.empty()) return;
@@ -17,7 +18,9 @@ void search(std::string_view pattern, F found) {
   HANDLE h = FindFirstFileW(win32::wide(pattern).c_str(), &data);
   if (h == INVALID_HANDLE_VALUE) return;
   do {
-    if (win32::is_plain_file(data.dwFileAttributes) && !found(data.cFileName)) break;
+    if (!win32::is_plain_file(data.dwFileAttributes)) continue;
+    const auto name = win32::narrow_exact(data.cFileName);
+    if (name && !found(*name)) break;
   } while (FindNextFileW(h, &data));
   FindClose(h);
 }
@@ -26,7 +29,7 @@ void search(std::string_view pattern, F found) {
 
 bool Win32FileSystem::file_exists(std::string_view path) {
   bool any = false;
-  search(path, [&](const wchar_t*) {
+  search(path, [&](const std::string&) {
     any = true;
     return false;
   });
@@ -35,8 +38,8 @@ bool Win32FileSystem::file_exists(std::string_view path) {
 
 std::vector<std::string> Win32FileSystem::list_files(std::string_view pattern) {
   std::vector<std::string> names;
-  search(pattern, [&](const wchar_t* name) {
-    names.push_back(win32::narrow(name));
+  search(pattern, [&](const std::string& name) {
+    names.push_back(name);
     return true;
   });
   return names;

@@ -49,35 +49,11 @@ std::optional<std::wstring> Win32Interpreter::find() {
   return std::nullopt;
 }
 
-void wait_dispatching(void* handle) {
-  HANDLE h = handle;
-  for (;;) {
-    const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, INFINITE, QS_ALLINPUT);
-    if (r == WAIT_OBJECT_0 + 1) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-          // Someone asked the thread to quit: that is for the main loop,
-          // after the wait.
-          WaitForSingleObject(h, INFINITE);
-          PostQuitMessage(static_cast<int>(msg.wParam));
-          return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      continue;
-    }
-    if (r != WAIT_OBJECT_0) WaitForSingleObject(h, INFINITE);
-    return;
-  }
-}
-
-void Win32Interpreter::run(std::string_view command) {
+std::optional<program::ChildProcess> Win32Interpreter::start(std::string_view command) {
   const auto interpreter = find();
-  if (!interpreter) return;
+  if (!interpreter) return std::nullopt;
   auto line = win32::interpreter_command_line(*interpreter, command);
-  if (!line) return;
+  if (!line) return std::nullopt;
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -87,10 +63,9 @@ void Win32Interpreter::run(std::string_view command) {
   // with its environment.
   if (!CreateProcessW(nullptr, line->data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | CREATE_DEFAULT_ERROR_MODE,
                       nullptr, nullptr, &startup, &process))
-    return;
+    return std::nullopt;
   CloseHandle(process.hThread);
-  wait_dispatching(process.hProcess);
-  CloseHandle(process.hProcess);
+  return program::ChildProcess{reinterpret_cast<std::intptr_t>(process.hProcess)};
 }
 
 }  // namespace sys

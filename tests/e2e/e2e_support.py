@@ -15,6 +15,9 @@ import unittest
 
 LAUNCHER = None  # set by main() from the command line
 
+# What the recording interpreter writes to the terminal as it ends.
+INTERPRETER_ENDED = "--- the interpreter has ended ---"
+
 # Colour numbers as the terminal reports them: the ANSI order.
 BLACK, RED, GREEN, BROWN, BLUE, MAGENTA, CYAN, GREY = range(8)
 WHITE = 15
@@ -137,7 +140,9 @@ class Launcher:
     """The launcher started in a tmux pane on a fresh drive."""
 
     def __init__(self, test, files=(), *, rows=40, cols=100, start="", term="screen", locale="C.UTF-8",
-                 child_seconds=0.3):
+                 child_seconds=0.3, comspec=None, launcher_term=None):
+        """`comspec` replaces the recording interpreter; `launcher_term` is the
+        TERM that the launcher gets ("" for none at all), else the pane's."""
         self.test = test
         self.rows, self.cols = rows, cols
         self.tmp = tempfile.mkdtemp(prefix="launcher-e2e-")
@@ -154,9 +159,10 @@ class Launcher:
         self.pid_file = os.path.join(self.tmp, "pid")
         self.wrapper_pid_file = os.path.join(self.tmp, "wrapper-pid")
         self.recorder = os.path.join(self.tmp, "cmd.exe")
+        self.output_file = os.path.join(self.tmp, "output")
         self.child_seconds = child_seconds
         self._write_recorder()
-        wrapper = self._write_wrapper(locale)
+        wrapper = self._write_wrapper(locale, self.recorder if comspec is None else comspec, launcher_term)
         conf = os.path.join(self.tmp, "tmux.conf")
         with open(conf, "w") as f:
             f.write("set -g status off\n")
@@ -167,7 +173,7 @@ class Launcher:
         self._tmux_env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.tmp, "SHELL": "/bin/sh",
                           "TERM": "xterm", "LANG": "C.UTF-8"}
         self.tmux("-f", conf, "new-session", "-d", "-s", "e2e", "-x", str(cols), "-y", str(rows),
-                  f"unshare -r -m /bin/sh {shlex.quote(wrapper)}")
+                  f"exec unshare -r -m /bin/sh {shlex.quote(wrapper)}")
 
     # --- set-up -----------------------------------------------------------
 
@@ -179,21 +185,32 @@ class Launcher:
                     " >> \"$log\"\n")
             f.write(f"sleep {self.child_seconds}\n")
             f.write("printf '%s\\n' '--- end' >> \"$log\"\n")
+            # On the terminal too, so that what the launcher writes after it
+            # can be told apart (see output_after_interpreter).
+            f.write(f"printf '%s\\n' {shlex.quote(INTERPRETER_ENDED)}\n")
         os.chmod(self.recorder, 0o755)
 
-    def _write_wrapper(self, locale):
+    def _write_wrapper(self, locale, comspec, launcher_term):
         q = shlex.quote
         locale_env = f"LANG={q(locale)}" if locale else ""
+        if launcher_term is None:
+            term_env = ""
+        elif launcher_term == "":
+            term_env = "-u TERM"
+        else:
+            term_env = f"TERM={q(launcher_term)}"
         path = os.path.join(self.tmp, "pane.sh")
         with open(path, "w") as f:
             f.write(f"""# The pane's command, in a user and mount namespace of its own.
 # A caught hang-up lets it note the status; the launcher starts with the
-# default action, which it replaces with its own.
-trap : HUP
+# default action, which it replaces with its own. The keys' signals are
+# caught too: a shell with job control would keep the launcher in a process
+# group of its own, and this one must outlive Ctrl-C and Ctrl-\\ as well.
+trap : HUP INT QUIT
 echo $$ > {q(self.wrapper_pid_file)}
 mount --bind {q(self.drive)} {q(self.drive)} || {{ echo mount-failed > {q(self.status_file)}; exit 1; }}
 cd {q(self.start_dir)} || exit 1
-env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES {locale_env} COMSPEC={q(self.recorder)} \\
+env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES {term_env} {locale_env} COMSPEC={q(comspec)} \\
   /bin/sh -c 'echo $$ > "$1"; exec "$2"' pane {q(self.pid_file)} {q(LAUNCHER)}
 echo $? > {q(self.status_file)}.new
 stty -a > {q(self.stty_file)} 2>&1
@@ -259,6 +276,33 @@ exec cat > /dev/null
 
     def screen(self):
         return Screen(self.tmux("capture-pane", "-p", "-e", "-t", "e2e"), self.rows, self.cols)
+
+    def record_output(self):
+        """From now on every byte written to the terminal goes to a file too."""
+        self.tmux("pipe-pane", "-o", "-t", "e2e", f"cat >> {shlex.quote(self.output_file)}")
+
+    def output(self):
+        """The bytes recorded since record_output, once they have settled."""
+        previous = None
+        for _ in range(50):
+            try:
+                with open(self.output_file, "rb") as f:
+                    data = f.read()
+            except FileNotFoundError:
+                data = b""
+            if data == previous:
+                return data
+            previous = data
+            time.sleep(0.1)
+        return data
+
+    def output_after_interpreter(self):
+        """What was written to the terminal after the interpreter's last run
+        ended."""
+        data = self.output()
+        marker = INTERPRETER_ENDED.encode()
+        self.test.assertIn(marker, data, "the interpreter's end was not recorded")
+        return data[data.rindex(marker) + len(marker):].lstrip(b"\r\n")
 
     def pane(self, fmt):
         return self.tmux("display", "-p", "-t", "e2e", fmt).strip()

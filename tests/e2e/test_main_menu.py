@@ -113,6 +113,28 @@ class MainMenuTest(unittest.TestCase):
         run.keys("Escape")
         run.assert_exits_with_zero()
 
+    def test_an_interpreter_that_cannot_start_leaves_the_screen_in_place(self):
+        # COMSPEC names a missing file, a file without execute permission, a
+        # directory (relative names: from the start directory).
+        for comspec in ("missing.exe", "plain.exe", "folder"):
+            with self.subTest(comspec):
+                run = Launcher(self, FILES + ["plain.exe", "folder/x"], comspec=comspec)
+                run.wait_light_bar(LABELS[0])
+                run.record_output()
+                run.keys("2")
+                run.wait_light_bar(LABELS[1])
+                run.keys("1")
+                run.wait_light_bar(LABELS[0])
+                written = run.output()
+                # Neither the ordinary screen nor a cleared one: only the
+                # light bar moved.
+                for sequence in (b"\033[?1049l", b"\033[?1049h", b"\033[H\033[J", b"\033[2J"):
+                    self.assertFalse(sequence in written, f"{sequence!r} written")
+                self.assertEqual(run.pane("#{alternate_on}"), "1")
+                run.keys("Escape")
+                run.assert_exits_with_zero()
+                self.assertEqual(run.runs(), [])
+
     def test_without_a_locale(self):
         run = Launcher(self, FILES, locale=None)
         run.wait_light_bar(LABELS[0])

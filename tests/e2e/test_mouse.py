@@ -41,16 +41,22 @@ class MouseTest(unittest.TestCase):
                 run.assert_exits_with_zero()
                 run.assert_terminal_restored()
 
-    def test_double_click_on_a_blank_row_chooses_the_highlighted_entry(self):
+    def test_double_click_where_no_entry_lies_chooses_the_highlighted_entry(self):
         run = Launcher(self, FILES)
         top, left = grid_origin(*GRID, run.rows, run.cols)
         run.wait_light_bar(LABELS[0])
         run.keys("Down")
         run.wait_light_bar(LABELS[1])
-        run.double_click(top + 4, left + 8)
-        run.wait_runs(1)
-        run.expect_run(run.runs()[0], "/c", "\\NERPO.BAT")
-        run.wait_light_bar(LABELS[1])
+        # A blank row of the grid, then places outside it: the margins on
+        # every side and the terminal's corners.
+        places = [(top + 4, left + 8), (top + 3, left - 5), (top + 5, left + GRID[1] + 3), (top - 2, left + 10),
+                  (top + GRID[0] + 1, left + 10), (0, 0), (run.rows - 1, run.cols - 1)]
+        for n, (row, col) in enumerate(places, start=1):
+            with self.subTest(row=row - top, col=col - left):
+                run.double_click(row, col)
+                run.wait_runs(n)
+                run.expect_run(run.runs()[-1], "/c", "\\NERPO.BAT")
+                run.wait_light_bar(LABELS[1])
         run.keys("Escape")
         run.assert_exits_with_zero()
 

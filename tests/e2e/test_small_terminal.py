@@ -1,5 +1,6 @@
 """A terminal smaller than the grid shows the part with the light bar;
-a resize redraws; control bytes in file names show as glyphs."""
+a resize redraws; only names that a Windows drive could hold are offered,
+and a control byte of such a name shows as its glyph."""
 
 import unittest
 
@@ -71,12 +72,15 @@ class SmallTerminalTest(unittest.TestCase):
         run.keys("Escape")
         run.assert_exits_with_zero()
 
-    def test_control_bytes_in_file_names_show_as_glyphs(self):
-        files = [b"pelk/pelk19.exe", b"pelk/pelk\x1b[.exe", b"pelk/pelk\x0e\x07.exe", b"qz19.bat"]
+    def test_only_names_a_windows_drive_could_hold_are_offered(self):
+        # A backslash, control bytes, characters that code page 852 lacks,
+        # bytes that are no UTF-8: none of these names gives a year. DEL
+        # (0x7F) may stand in a Windows name, and shows as the DOS glyph.
+        files = [b"pelk/pelk19.exe", b"pelk/pelk\\x.exe", b"pelk/pelk\x1b[.exe", b"pelk/pelk\x0e\x07.exe",
+                 "pelk/pelk€€.exe".encode(), b"pelk/pelk\xff\xfe.exe", b"pelk/pelk\x7f1.exe", b"qz19.bat",
+                 b"qz/x.bat"]
         run = Launcher(self, files)
-        # The years are 2019, "20" ESC "[", "20" SO BEL: ESC shows as an arrow,
-        # SO as a note, BEL as a bullet.
-        labels = ["1 - Bérszámfejtés 2019", "2 - Bérszámfejtés 20♫•-20←[", "0 - Kilépés"]
+        labels = ["1 - Bérszámfejtés 2019", "2 - Bérszámfejtés 19⌂1", "0 - Kilépés"]
         screen, _ = run.wait_light_bar(labels[0])
         mhossz = len(labels[1])
         top, left = grid_origin(7, mhossz + 6, run.rows, run.cols)
@@ -91,16 +95,15 @@ class SmallTerminalTest(unittest.TestCase):
                     self.assertEqual(cell.ch, " ", (r, c))
                 elif r != top + 1:
                     self.assertEqual((cell.fg, cell.bg), (BLACK, GREY), (r, c))
-        self.assertEqual(run.title(), "Ügyviteli programok indítása - A: meghajtó (32 bites)")
         run.keys("2")
-        run.wait_light_bar("1 - Bérszámfejtés 20←[")
-        run.wait_text("2 - Bérszámfejtés 20♫•", "0 - Vissza")
+        run.wait_light_bar("1 - Bérszámfejtés 19⌂1")
+        run.wait_text("0 - Vissza")
         run.keys("Escape")
         run.wait_light_bar(labels[1])
         run.keys("Escape")
         run.assert_exits_with_zero()
+        self.assertEqual(run.runs(), [])
         run.assert_terminal_restored()
-
 
 if __name__ == "__main__":
     main()

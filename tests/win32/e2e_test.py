@@ -6,6 +6,7 @@ import tempfile
 import shutil
 import unittest
 
+import x_watch
 from launcher_harness import (CONFIG, TITLE, WAIT_FOR_RELEASE, Drive, Launcher, docs_path, font_cell, pixel,
                               probe, read_ppm, wait_until)
 
@@ -135,7 +136,7 @@ class Window(LauncherTest):
         launcher.key("Escape")
         self.assert_ends_with_status_0(launcher)
 
-    def test_a_submenu_taller_than_the_work_area_gets_smaller_cells(self):
+    def test_a_submenu_taller_than_the_work_area_fills_it_with_the_biggest_cells_that_fit(self):
         for yy in range(12, 60):
             self.drive.program(f"MORSA{yy}/MORSA{yy}.BAT", f"MORSA{yy}/DRENUL{yy}.EXE")
         launcher = self.start()
@@ -143,16 +144,28 @@ class Window(LauncherTest):
         launcher.key("2")  # 2 - Szja adatsz. 2012-2058: 47 years and "0 - Vissza", 97 rows
         g = wait_until(lambda: (lambda g: g if g["client"] != main_client else None)(launcher.geometry()),
                        what="the sub-menu's window")
-        wl, wt, wr, wb = g["work"]
-        left, top, right, bottom = g["window"]
-        self.assertEqual((top, bottom), (wt, wb))
-        self.assertGreaterEqual(left, wl)
-        self.assertLessEqual(right, wr)
-        cell_h = g["client"][1] // 97
+        # The window is the work area; the cells are as high as let 97 rows
+        # fit, and keep the font's width.
+        self.assertEqual(g["window"], g["work"])
+        cell_w, cell_h = font_cell()[0], g["client"][1] // 97
         self.assertLess(cell_h, font_cell()[1])
         self.assertGreaterEqual(cell_h, 8)
-        self.assertGreaterEqual(g["client"][0] // 32, 4)
-        self.assert_centred(g)
+        image = read_ppm(launcher.screenshot(f"{self.root}/tall.png"))
+        # The light bar, 26 cells wide (MHOSSZ), centred in the client area.
+        ox, oy = g["origin"][0] - g["window"][0], g["origin"][1] - g["window"][1]
+        y = oy + (g["client"][1] - 97 * cell_h) // 2 + cell_h + cell_h // 2
+        cyan = [x for x in range(ox, ox + g["client"][0]) if pixel(image, x, y) == CYAN]
+        self.assertTrue(cyan, "no light bar on row 1")
+        left = cyan[0] - ox
+        right = g["client"][0] - (cyan[-1] + 1 - ox)
+        self.assertEqual(cyan[-1] + 1 - cyan[0], 26 * cell_w)
+        self.assertLessEqual(abs((left - 3 * cell_w) - (right - 3 * cell_w)), 1, (left, right))
+        # A double click in the margin, where no item lies, chooses the
+        # highlighted year: item 2, 2057.
+        launcher.key("Down")
+        launcher.click_at(ox + left // 2, y + 2 * cell_h, double=True)
+        launcher.wait_for_log(1)
+        self.assertEqual(self.drive.log(), [("D:\\MORSA57\\MORSA57.BAT", "D:\\MORSA57")])
         launcher.key("Escape")
         wait_until(lambda: launcher.geometry()["client"] == main_client, what="the main menu's own size")
         self.assert_grid_window(launcher, 7, 32)
@@ -246,6 +259,18 @@ class Commands(LauncherTest):
         self.assert_ends_with_status_0(launcher)
         self.assertEqual(self.drive.log(), [])
 
+    def test_names_that_code_page_852_cannot_spell_are_not_offered(self):
+        # PELK€€.EXE would give the year 19??, whose batch file test matches
+        # any payroll batch file.
+        self.drive.file("PELK/PELK19.EXE")
+        self.drive.file("PELK/PELK€€.EXE")
+        self.drive.batch("QZ19.BAT")
+        self.drive.batch("QZ€€.BAT")
+        launcher = self.start()
+        self.assert_grid_window(launcher, 5, 28)  # 1 - Bérszámfejtés 2019 and 0 - Kilépés
+        launcher.key("Escape")
+        self.assert_ends_with_status_0(launcher)
+
     def test_hidden_and_system_files_are_not_offered(self):
         self.drive.program("FALVONI.BAT", "FALVONI/TORBINE.EXE")
         self.drive.set_dos_attributes("FALVONI.BAT", 0x2)
@@ -277,18 +302,24 @@ class Commands(LauncherTest):
         self.assert_ends_with_status_0(launcher)
         self.assertEqual([batch for batch, _ in self.drive.log()], ["D:\\FALVONI.BAT", "D:\\NERPO.BAT"])
 
-    def test_a_close_request_while_a_batch_file_runs_ends_the_launcher_after_it(self):
+    def test_a_close_request_while_a_batch_file_runs_ends_the_launcher_after_it_drawing_nothing(self):
         two_programs(self.drive, falvoni_then=WAIT_FOR_RELEASE)
         launcher = self.start()
         launcher.key("1")
         launcher.wait_for_log(1)
         launcher.click(0, 0)
         launcher.key("2")  # would run Számlázás, but the close request goes first
+        # Moved away: a window sized for the menu again would stand centred.
+        probe("move", "programok ind", "900", "800")
         probe("close", "programok ind")
         self.assertTrue(launcher.running())
+        watch = x_watch.Watch(CONFIG.env.display, launcher.wid)
+        watch.mark()
         self.drive.release()
         self.assert_ends_with_status_0(launcher)
         self.assertEqual([batch for batch, _ in self.drive.log()], ["D:\\FALVONI.BAT"])
+        # Neither drawn, moved, sized nor brought to the front: only gone.
+        self.assertEqual(watch.stop(), [("destroy", None)])
 
     def test_the_mouse_moves_the_light_bar_and_a_double_click_chooses(self):
         two_programs(self.drive)

@@ -82,12 +82,14 @@ TEST_F(Win32Files, ListingGivesTheNamesAsStoredFromThatDirectoryOnly) {
   EXPECT_TRUE(files_.list_files("").empty());
 }
 
-TEST_F(Win32Files, NamesComeInCodePage852) {
-  const auto names = sorted(files_.list_files(in_tree(L"pelk\\*.EXE")));
-  EXPECT_NE(std::find(names.begin(), names.end(), std::string("ŐSZ.EXE"_cp)), names.end());
-  // The euro sign has no byte in code page 852.
-  EXPECT_NE(std::find(names.begin(), names.end(), std::string("EURO?.EXE")), names.end());
+TEST_F(Win32Files, NamesComeInCodePage852AndOnesItCannotSpellAreLeftOut) {
+  EXPECT_EQ(sorted(files_.list_files(in_tree(L"pelk\\*.EXE"))),
+            sorted({"PelkA1.exe", "pelk19.EXE", std::string("ŐSZ.EXE"_cp)}));
   EXPECT_TRUE(files_.file_exists(in_tree(L"pelk") + "\\" + std::string("ősz.exe"_cp)));
+  // The euro sign has no byte in code page 852: EURO€.EXE is absent, even to
+  // a pattern that its name matches.
+  EXPECT_FALSE(files_.file_exists(in_tree(L"pelk\\EURO?.EXE")));
+  EXPECT_TRUE(files_.list_files(in_tree(L"pelk\\EURO*")).empty());
 }
 
 TEST_F(Win32Files, ChangeDirTakesRootPathsWithOrWithoutTheTrailingBackslash) {

@@ -32,31 +32,28 @@ TEST(NormalLayout, AGridThatFitsGetsExactlyItsCellsCentred) {
   }
 }
 
-TEST(NormalLayout, ATallGridGetsTheWorkAreasHeightAndSmallerCells) {
-  const WindowLayout l = normal_layout(97, 33, kCell, kFrame, kWork);
-  EXPECT_EQ(l.window.top, kWork.top);
-  EXPECT_EQ(l.window.height(), kWork.height());
-  // 953 rows of pixels for 97 rows of cells: 9 each, and the width in step.
-  EXPECT_EQ(l.cell, (Size{5, 9}));
-  EXPECT_EQ(l.window.width(), 33 * 5 + kFrame.width());
-  EXPECT_EQ(l.window.left, (kWork.width() - l.window.width()) / 2);
-  EXPECT_LE(97 * l.cell.h, kWork.height() - kFrame.height());
-}
-
-TEST(NormalLayout, AWideGridGetsTheWorkAreasWidth) {
-  const WindowLayout l = normal_layout(25, 132, kCell, kFrame, Rect{0, 0, 1024, 740});
-  EXPECT_EQ(l.window.width(), 1024);
-  EXPECT_EQ(l.window.left, 0);
-  EXPECT_LE(132 * l.cell.w, 1024 - kFrame.width());
-  EXPECT_EQ(l.cell.w, 7);
-  EXPECT_EQ(l.cell.h, 12);
-  EXPECT_EQ(l.window.height(), 25 * l.cell.h + kFrame.height());
-}
-
-TEST(NormalLayout, CellsStopAtFourByEight) {
-  const WindowLayout l = normal_layout(200, 300, kCell, kFrame, Rect{0, 0, 800, 600});
-  EXPECT_EQ(l.cell, kMinCell);
-  EXPECT_EQ(l.window, (Rect{0, 0, 800, 600}));
+TEST(NormalLayout, AGridThatDoesNotFitGetsTheWholeWorkAreaAndTheBiggestCellsThatFit) {
+  const struct {
+    const char* what;
+    int rows, cols;
+    Rect work;
+    Size cell;
+  } cases[] = {
+      // 953 rows of pixels for 97 rows of cells: 9 each; the width stays the font's
+      {"tall", 97, 33, kWork, Size{14, 9}},
+      // 1016 columns of pixels for 132 columns of cells: 7 each; the height stays
+      {"wide", 25, 132, Rect{0, 0, 1024, 740}, Size{7, 23}},
+      {"both ways", 60, 120, Rect{0, 0, 1024, 740}, Size{8, 11}},
+      // at least 4 x 8, even when the grid then does not fit
+      {"too big for 4 x 8", 200, 300, Rect{0, 0, 800, 600}, kMinCell},
+      {"a work area off the screen's corner", 97, 33, Rect{100, 50, 900, 650}, Size{14, 8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WindowLayout l = normal_layout(c.rows, c.cols, kCell, kFrame, c.work);
+    EXPECT_EQ(l.window, c.work);
+    EXPECT_EQ(l.cell, c.cell);
+  }
 }
 
 TEST(FillingCell, DividesTheClientAreaAmongTheCells) {
@@ -65,38 +62,30 @@ TEST(FillingCell, DividesTheClientAreaAmongTheCells) {
   EXPECT_EQ(filling_cell(200, 400, Size{800, 600}), kMinCell);
 }
 
-TEST(ScrollToShow, MovesAsLittleAsPossible) {
-  const struct {
-    int first, shown, total, target, expected;
-  } cases[] = {
-      {0, 10, 5, 4, 0},    // all shown
-      {0, 10, 97, 5, 0},   // in sight already
-      {0, 10, 97, 10, 1},  // just below
-      {0, 10, 97, 96, 87}, // the last line
-      {50, 10, 97, 3, 3},  // above
-      {90, 10, 97, 95, 87},// never beyond the end
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(scroll_to_show(c.first, c.shown, c.total, c.target), c.expected) << c.first << " " << c.target;
-}
-
-TEST(PlaceGrid, CentresASmallGridAndMapsPixelsToItsCells) {
-  const View v = place_grid(11, 28, Size{45, 93}, Size{1280, 1024}, View{}, 0, 0);
-  EXPECT_EQ(v.origin_x, (1280 - 28 * 45) / 2);
-  EXPECT_EQ(v.origin_y, (1024 - 11 * 93) / 2);
-  EXPECT_EQ(v.shown_rows, 11);
-  EXPECT_EQ(v.shown_cols, 28);
-  EXPECT_EQ(cell_at(v, Size{45, 93}, v.origin_x, v.origin_y), (CellPos{0, 0}));
-  EXPECT_EQ(cell_at(v, Size{45, 93}, v.origin_x + 3 * 45 + 44, v.origin_y + 93 + 92), (CellPos{1, 3}));
-  EXPECT_EQ(cell_at(v, Size{45, 93}, v.origin_x - 1, v.origin_y - 1), (CellPos{-1, -1}));
+TEST(PlaceGrid, CentresASmallGridAndMapsPixelsToItsCellsAndBeyond) {
+  const Size cell{45, 93};
+  const View v = place_grid(11, 28, cell, Size{1280, 1024}, View{}, 0, 0);
+  EXPECT_EQ(v.cols.origin, (1280 - 28 * 45) / 2);
+  EXPECT_EQ(v.rows.origin, (1024 - 11 * 93) / 2);
+  EXPECT_EQ(v.rows.shown, 11);
+  EXPECT_EQ(v.cols.shown, 28);
+  EXPECT_EQ(cell_at(v, v.cols.origin, v.rows.origin), (CellPos{0, 0}));
+  EXPECT_EQ(cell_at(v, v.cols.origin + 3 * 45 + 44, v.rows.origin + 93 + 92), (CellPos{1, 3}));
+  // Beside the grid: outside it, where no item lies.
+  EXPECT_EQ(cell_at(v, v.cols.origin - 1, v.rows.origin - 1), (CellPos{-1, -1}));
+  EXPECT_EQ(cell_at(v, 0, 0), (CellPos{0, -1}));  // 11 rows of 93 leave no room above
+  EXPECT_EQ(cell_at(v, 1279, 1023), (CellPos{11, 28}));
 }
 
 TEST(PlaceGrid, ScrollsAGridTooBigForTheWindowToTheCursor) {
   const View v = place_grid(200, 30, kMinCell, Size{400, 800}, View{}, 150, 0);
-  EXPECT_EQ(v.shown_rows, 100);
-  EXPECT_EQ(v.first_row, 51);
-  EXPECT_EQ(v.origin_y, 0);
-  EXPECT_EQ(cell_at(v, kMinCell, v.origin_x, 0), (CellPos{51, 0}));
+  EXPECT_EQ(v.rows.shown, 100);
+  EXPECT_EQ(v.rows.first, 51);
+  EXPECT_EQ(v.rows.origin, 0);
+  EXPECT_EQ(cell_at(v, v.cols.origin, 0), (CellPos{51, 0}));
+  // moved as little as possible: the cursor one row lower moves the view by one
+  EXPECT_EQ(place_grid(200, 30, kMinCell, Size{400, 800}, v, 151, 0).rows.first, 52);
+  EXPECT_EQ(place_grid(200, 30, kMinCell, Size{400, 800}, v, 60, 0).rows.first, 51);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The Windows command interpreter: which program starts, with which command
-// line and where, that the call waits with the thread's messages dispatched,
-// and that the real cmd.exe runs exactly the one batch file named, whatever
-// characters its name holds.
+// line and where, and that the real cmd.exe runs exactly the one batch file
+// named, whatever characters its name holds.
 #include "win32_interpreter.hpp"
 
 #include <gtest/gtest.h>
@@ -17,12 +16,6 @@ namespace {
 using test_win32::CwdGuard;
 using test_win32::EnvGuard;
 using test_win32::TempDir;
-
-std::wstring self_path() {
-  wchar_t self[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return std::wstring(self, n);
-}
 
 std::wstring read_record(const std::filesystem::path& path) {
   const std::string bytes = test_win32::read_file(path);
@@ -43,9 +36,11 @@ class FakeInterpreter : public testing::Test {
   }
   std::filesystem::path install(const std::wstring& dir) const {
     const auto target = tree_.dir(dir) / L"CMD.EXE";
-    CopyFileW(self_path().c_str(), target.c_str(), FALSE);
+    CopyFileW(test_win32::self_path().c_str(), target.c_str(), FALSE);
     return target;
   }
+  // Starts the interpreter and waits for it to end; gives whether it started.
+  bool run(std::string_view command) { return test_win32::run_to_end(interpreter_, command); }
   std::wstring record() const { return read_record(tree_.at(L"record.txt")); }
   bool recorded() const { return std::filesystem::exists(tree_.at(L"record.txt")); }
 
@@ -65,8 +60,7 @@ TEST_F(FakeInterpreter, ComspecComesFirstAndGetsTheSafeCommandLineInTheCurrentDi
   comspec_.set(comspec.wstring());
   path_.set(tree_.at(L"on path").wstring());
   ASSERT_TRUE(SetCurrentDirectoryW(work_.c_str()));
-  ASSERT_TRUE(interpreter_.available());
-  interpreter_.run("\\QZa&.BAT");
+  ASSERT_TRUE(run("\\QZa&.BAT"));
   EXPECT_EQ(record(), L"\"" + comspec.wstring() + L"\" /v:off /s /c \"\"\\QZa&.BAT\"\"\n" + work_.wstring() + L"\n");
 }
 
@@ -78,19 +72,16 @@ TEST_F(FakeInterpreter, WithoutComspecTheFirstCmdExeAlongPathRuns) {
   path_.set(L";\"" + tree_.at(L"empty").wstring() + L"\";" + tree_.at(L"first").wstring() + L";" +
             tree_.at(L"second").wstring());
   ASSERT_TRUE(SetCurrentDirectoryW(work_.c_str()));
-  ASSERT_TRUE(interpreter_.available());
-  interpreter_.run("\\FALVONI.BAT");
+  ASSERT_TRUE(run("\\FALVONI.BAT"));
   EXPECT_EQ(record(), L"\"" + first.wstring() + L"\" /v:off /s /c \"\"\\FALVONI.BAT\"\"\n" + work_.wstring() + L"\n");
 }
 
 TEST_F(FakeInterpreter, NoInterpreterMeansNothingRunsAndTheCallReturns) {
   install(L"elsewhere");
   path_.set(tree_.dir(L"empty").wstring());
-  EXPECT_FALSE(interpreter_.available());
-  interpreter_.run("\\FALVONI.BAT");
+  EXPECT_FALSE(run("\\FALVONI.BAT"));
   path_.unset();
-  EXPECT_FALSE(interpreter_.available());
-  interpreter_.run("\\FALVONI.BAT");
+  EXPECT_FALSE(run("\\FALVONI.BAT"));
   EXPECT_FALSE(recorded());
 }
 
@@ -98,56 +89,15 @@ TEST_F(FakeInterpreter, AComspecThatCannotStartRunsNothing) {
   install(L"on path");
   comspec_.set(tree_.at(L"missing\\cmd.exe").wstring());
   path_.set(tree_.at(L"on path").wstring());
-  interpreter_.run("\\FALVONI.BAT");
+  EXPECT_FALSE(run("\\FALVONI.BAT"));
   EXPECT_FALSE(recorded());
 }
 
 TEST_F(FakeInterpreter, ARefusedCommandStartsNoInterpreter) {
   comspec_.set(install(L"by comspec").wstring());
-  interpreter_.run("\\QZ%PATH%.BAT");
-  interpreter_.run("\\QZ\".BAT");
+  EXPECT_FALSE(run("\\QZ%PATH%.BAT"));
+  EXPECT_FALSE(run("\\QZ\".BAT"));
   EXPECT_FALSE(recorded());
-}
-
-LRESULT CALLBACK count_messages(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_APP) ++*reinterpret_cast<int*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-TEST_F(FakeInterpreter, WaitsForTheEndWithTheThreadsMessagesDispatched) {
-  comspec_.set(install(L"by comspec").wstring());
-  delay_.set(L"600");
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = count_messages;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"LauncherTestCounter";
-  RegisterClassW(&wc);
-  HWND hwnd = CreateWindowW(wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-  ASSERT_NE(hwnd, nullptr);
-  int dispatched = 0;
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&dispatched));
-
-  // Posted once the interpreter is under way: only a wait that dispatches
-  // delivers it before the call returns.
-  struct Poster {
-    HWND target;
-    static DWORD WINAPI post(void* self) {
-      Sleep(200);
-      PostMessageW(static_cast<Poster*>(self)->target, WM_APP, 0, 0);
-      return 0;
-    }
-  } poster{hwnd};
-  HANDLE thread = CreateThread(nullptr, 0, &Poster::post, &poster, 0, nullptr);
-  const ULONGLONG start = GetTickCount64();
-  interpreter_.run("\\FALVONI.BAT");
-  const ULONGLONG took = GetTickCount64() - start;
-  WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
-
-  EXPECT_TRUE(recorded()) << "returned before the interpreter ended";
-  EXPECT_GE(took, 500u);
-  EXPECT_EQ(dispatched, 1);
-  DestroyWindow(hwnd);
 }
 
 // The real cmd.exe of the system, on batch files that write what they are
@@ -186,7 +136,7 @@ TEST_F(RealCmd, RunsExactlyTheNamedFileWhateverCharactersItsNameHolds) {
     std::filesystem::remove(tree_.at(L"log.txt"));
     batch(name, "target");
     const std::string command = std::filesystem::path(name).string();
-    interpreter_.run(command);
+    EXPECT_TRUE(test_win32::run_to_end(interpreter_, command));
     EXPECT_EQ(log(), "target\r\n") << command;
     std::filesystem::remove(tree_.at(name));
   }
@@ -199,7 +149,7 @@ TEST_F(RealCmd, ANameThatCannotExistRunsNothingElse) {
   const std::string decoy = test_win32::read_file(tree_.at(L"1.BAT"));
   // No Windows file name holds these: cmd must only fail to find the file.
   for (const std::string command : {"T|1.BAT", "T<1.BAT", "T>1.BAT"}) {
-    interpreter_.run(command);
+    test_win32::run_to_end(interpreter_, command);
     EXPECT_EQ(log(), "") << command;
     EXPECT_EQ(test_win32::read_file(tree_.at(L"1.BAT")), decoy) << command << " wrote into 1.BAT";
   }
@@ -211,7 +161,7 @@ TEST_F(RealCmd, APercentPairIsRefusedRatherThanExpandedIntoAnotherName) {
   marker_.set(L"1");
   batch(L"T1.BAT", "decoy T1.BAT");
   batch(L"T%LAUNCHER_MARK%.BAT", "target");
-  interpreter_.run("T%LAUNCHER_MARK%.BAT");
+  EXPECT_FALSE(test_win32::run_to_end(interpreter_, "T%LAUNCHER_MARK%.BAT"));
   EXPECT_EQ(log(), "");
 }
 

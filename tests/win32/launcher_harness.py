@@ -166,7 +166,10 @@ class Launcher:
         return x, y
 
     def click(self, row, col, double=False):
-        x, y = self.client_point(row, col)
+        self.click_at(*self.client_point(row, col), double=double)
+
+    def click_at(self, x, y, double=False):
+        """A click at a point of the X window (the frame included)."""
         args = ["xdotool", "mousemove", "--window", self.wid, str(x), str(y), "click"]
         if double:
             args += ["--repeat", "2", "--delay", "80"]

@@ -8,8 +8,29 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace test_win32 {
+
+// This test program's own path: copied as CMD.EXE it stands in for the
+// command interpreter (see win32_test_main.cpp).
+inline std::wstring self_path() {
+  wchar_t self[MAX_PATH];
+  const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  return std::wstring(self, n);
+}
+
+// Starts the interpreter and waits until it has ended, as the window does;
+// gives whether it started.
+template <typename Interpreter>
+bool run_to_end(Interpreter& interpreter, std::string_view command) {
+  const auto child = interpreter.start(command);
+  if (!child) return false;
+  const auto process = reinterpret_cast<HANDLE>(child->native);
+  WaitForSingleObject(process, INFINITE);
+  CloseHandle(process);
+  return true;
+}
 
 class TempDir {
  public:
