@@ -1,6 +1,7 @@
 #include "cp852.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace cp852 {
 
@@ -13,16 +14,9 @@ char32_t to_glyph(std::uint8_t byte) {
 }
 
 std::uint8_t from_unicode(char32_t ch) {
-  static const auto reverse = [] {
-    std::array<std::pair<char32_t, std::uint8_t>, 256> r{};
-    for (std::size_t b = 0; b < 256; ++b)
-      r[b] = {table::kUnicode[b], static_cast<std::uint8_t>(b)};
-    std::sort(r.begin(), r.end());
-    return r;
-  }();
-  auto it = std::lower_bound(reverse.begin(), reverse.end(), std::pair<char32_t, std::uint8_t>{ch, 0});
-  if (it != reverse.end() && it->first == ch) return it->second;
-  return kNoChar;
+  if (ch > table::kHighest) return kNoChar;
+  const std::uint8_t byte = table::kFromUnicode[ch];
+  return byte != 0 || ch == 0 ? byte : kNoChar;
 }
 
 void append_utf8(std::string& out, char32_t ch) {
@@ -60,21 +54,36 @@ std::u16string to_utf16(std::string_view text) {
 
 namespace {
 
-// Decodes UTF-8 into code page 852. With `exact`, a malformed sequence or a
-// character without a byte gives nothing; otherwise each becomes "?".
-std::optional<Text> decode_utf8(std::string_view utf8, bool exact) {
-  Text out;
-  out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
+// Appends the code page 852 text of UTF-8 to `out`. With `exact`, a
+// malformed sequence or a character without a byte gives false, with `out`
+// as it was; otherwise each becomes "?".
+bool append_decoded_utf8(Text& out, std::string_view utf8, bool exact) {
+  const std::size_t start = out.size();
+  out.resize(start + utf8.size());  // no more bytes come out than go in
+  char* o = out.data() + start;
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = p + utf8.size();
+  while (p < end) {
+    // A run of ASCII, the same bytes in both: eight at a time.
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      if ((word & 0x8080808080808080ULL) != 0) break;
+      std::memcpy(o, p, 8);
+      o += 8;
+      p += 8;
+    }
+    if (p == end) break;
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      *o++ = static_cast<char>(b);
+      ++p;
+      continue;
+    }
     std::size_t len = 0;
     char32_t ch = 0;
     char32_t min = 0;
-    if (b < 0x80) {
-      len = 1;
-      ch = b;
-    } else if ((b & 0xE0) == 0xC0) {
+    if ((b & 0xE0) == 0xC0) {
       len = 2;
       ch = b & 0x1F;
       min = 0x80;
@@ -87,25 +96,23 @@ std::optional<Text> decode_utf8(std::string_view utf8, bool exact) {
       ch = b & 0x07;
       min = 0x10000;
     }
-    bool ok = len != 0 && i + len <= utf8.size();
+    bool ok = len != 0 && static_cast<std::size_t>(end - p) >= len;
     for (std::size_t k = 1; ok && k < len; ++k) {
-      auto c = static_cast<unsigned char>(utf8[i + k]);
+      const unsigned char c = p[k];
       if ((c & 0xC0) != 0x80) ok = false;
       ch = (ch << 6) | (c & 0x3F);
     }
     if (ok && ch < min) ok = false;
-    if (!ok) {
-      if (exact) return std::nullopt;
-      out += static_cast<char>(kNoChar);
-      ++i;
-      continue;
+    const std::uint8_t byte = ok ? from_unicode(ch) : kNoChar;
+    if (exact && (!ok || (byte == kNoChar && ch != kNoChar))) {
+      out.resize(start);
+      return false;
     }
-    const std::uint8_t byte = from_unicode(ch);
-    if (exact && byte == kNoChar && ch != kNoChar) return std::nullopt;
-    out += static_cast<char>(byte);
-    i += len;
+    *o++ = static_cast<char>(byte);
+    p += ok ? len : 1;
   }
-  return out;
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  return true;
 }
 
 std::optional<Text> decode_utf16(std::u16string_view utf16, bool exact) {
@@ -129,12 +136,20 @@ std::optional<Text> decode_utf16(std::u16string_view utf16, bool exact) {
 
 }  // namespace
 
-Text from_utf8(std::string_view utf8) { return *decode_utf8(utf8, false); }
+Text from_utf8(std::string_view utf8) {
+  Text out;
+  append_decoded_utf8(out, utf8, false);
+  return out;
+}
 Text from_utf16(std::u16string_view utf16) { return *decode_utf16(utf16, false); }
-std::optional<Text> from_utf8_exact(std::string_view utf8) { return decode_utf8(utf8, true); }
-std::optional<Text> from_utf16_exact(std::u16string_view utf16) { return decode_utf16(utf16, true); }
+std::optional<Text> from_utf8_exact(std::string_view utf8) {
+  Text out;
+  if (!append_decoded_utf8(out, utf8, true)) return std::nullopt;
+  return out;
+}
 
-std::uint8_t upper(std::uint8_t byte) { return table::kUpper[byte]; }
+bool append_from_utf8_exact(Text& out, std::string_view utf8) { return append_decoded_utf8(out, utf8, true); }
+std::optional<Text> from_utf16_exact(std::u16string_view utf16) { return decode_utf16(utf16, true); }
 
 Text upper(std::string_view text) {
   Text out(text);

@@ -33,9 +33,12 @@ Text from_utf16(std::u16string_view utf16);
 // character that the code page lacks: for names that must be spelled exactly.
 std::optional<Text> from_utf8_exact(std::string_view utf8);
 std::optional<Text> from_utf16_exact(std::u16string_view utf16);
+// Appends the exact text to `out`; false, with `out` unchanged, when there
+// is none.
+bool append_from_utf8_exact(Text& out, std::string_view utf8);
 void append_utf8(std::string& out, char32_t ch);
 
-std::uint8_t upper(std::uint8_t byte);
+inline std::uint8_t upper(std::uint8_t byte) { return table::kUpper[byte]; }
 Text upper(std::string_view text);
 
 // Byte by byte by collation weight; when one text ends first, a shorter left

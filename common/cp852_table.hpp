@@ -43,6 +43,21 @@ inline constexpr std::array<char32_t, 256> kUnicode = {
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
 };
 
+// The highest character that the code page holds (U+25A0, the black square),
+// and the byte of each character up to it: 0 for one that the code page
+// lacks, since U+0000 is the only character whose byte is 0.
+inline constexpr char32_t kHighest = 0x25A0;
+inline constexpr auto kFromUnicode = [] {
+  std::array<std::uint8_t, kHighest + 1> bytes{};
+  for (std::size_t b = 0; b < 256; ++b) bytes[kUnicode[b]] = static_cast<std::uint8_t>(b);
+  return bytes;
+}();
+static_assert([] {
+  for (char32_t ch : kUnicode)
+    if (ch > kHighest) return false;
+  return true;
+}());
+
 // What a DOS screen font shows for the control bytes; other bytes show as
 // their Unicode character.
 inline constexpr std::array<char32_t, 33> kControlGlyph = {

@@ -2,7 +2,6 @@
 // system, in code page 852.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,9 @@ namespace sys {
 bool windows_could_hold(std::string_view name);
 
 // A name as stored on a POSIX drive (UTF-8) as the launcher sees it: its
-// code page 852 text, or nothing when code page 852 cannot spell it exactly
-// or no Windows drive could hold it. Such a name is left out as if absent.
-std::optional<std::string> drive_name(std::string_view utf8_name);
+// code page 852 text is appended to `out`. False, with `out` unchanged, when
+// code page 852 cannot spell it exactly or no Windows drive could hold it:
+// such a name is left out as if absent.
+bool append_drive_name(std::string& out, std::string_view utf8_name);
 
 }  // namespace sys

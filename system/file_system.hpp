@@ -23,6 +23,11 @@ class FileSystem {
   virtual void change_dir(std::string_view path) = 0;
   // The drive of the current directory as one upper-case letter.
   virtual char drive_letter() = 0;
+  // While on, the lookups may take the drive as unchanged, so that the many
+  // probes of start-up read each directory at most once; off, every lookup
+  // sees the drive as it is then. A file system whose own search ignores
+  // letter case needs to keep nothing.
+  virtual void keep_directory_indexes(bool on) { (void)on; }
 };
 
 }  // namespace sys

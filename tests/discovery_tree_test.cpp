@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "posix_file_system.hpp"
+#include "program_end.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -128,6 +129,25 @@ TEST_F(DriveTree, PayrollNamesThatNoWindowsDriveCouldHoldGiveNoYear) {
   const auto s = discover();
   EXPECT_EQ(s.TPELK, std::vector<std::string>{"2017"});
   EXPECT_EQ(commands(s), std::vector<std::string>{"\\QZ17.BAT"});
+}
+
+TEST_F(DriveTree, TheSubMenusSeeTheDriveAsItIsWhenTheyLook) {
+  // Start-up keeps what it read of the root; a batch file that the newest
+  // year's command installs afterwards, in its own letter case, counts all
+  // the same when the sub-menu tests for it.
+  file("pelk/pelk19.exe");
+  file("pelk/pelk18.exe");
+  file("qz19.bat");
+  fs::current_path(root_);
+  sys::PosixFileSystem files(root_.string());
+  testing_support::Harness h;
+  launcher::Platform p{h.window, h.menu, files, h.interpreter};
+  h.interpreter.effect = [&](std::string_view) { file("Qz18.Bat"); };
+  h.chars("1");   // \QZ19.BAT installs Qz18.Bat
+  h.chars("21");  // the sub-menu, 2018
+  h.keys({textui::Key::Escape, textui::Key::Escape});
+  EXPECT_THROW(launcher::MAIN(p), program::End);
+  EXPECT_EQ(h.commands(), (std::vector<std::string>{"\\QZ19.BAT", "\\QZ18.BAT"}));
 }
 
 TEST_F(DriveTree, AnUnreadableYearDirectoryIsSkippedQuietly) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -243,7 +244,12 @@ class DirectoryOpens {
   bool ok() const { return fd_ >= 0; }
   // The directories opened since the last call.
   std::set<std::string> opened() {
-    std::set<std::string> out;
+    const auto all = opens();
+    return std::set<std::string>(all.begin(), all.end());
+  }
+  // The same, once for every time it was opened.
+  std::multiset<std::string> opens() {
+    std::multiset<std::string> out;
     alignas(inotify_event) char buf[8192];
     for (;;) {
       const ssize_t len = read(fd_, buf, sizeof buf);
@@ -317,6 +323,38 @@ bool become_nobody() {
   return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
 }
 
+TEST_F(DriveTree, WhileIndexesAreKeptEachDirectoryIsReadAtMostOnce) {
+  DirectoryOpens opens(tree_.path());
+  ASSERT_TRUE(opens.ok());
+  (void)opens.opens();
+  files_.keep_directory_indexes(true);
+  // The probes of a start-up: the payroll listing and batch files, 48
+  // tax-data years, the fixed programs; most of them miss.
+  EXPECT_EQ(files_.list_files("\\pelk\\pelk??.exe").size(), 4U);
+  EXPECT_TRUE(files_.file_exists("\\qz??.bat"));
+  for (int yy = 12; yy <= 59; ++yy) {
+    const std::string y = std::to_string(yy);
+    EXPECT_EQ(files_.file_exists("\\morsa" + y + "\\drenul" + y + ".exe"), false) << y;
+    EXPECT_EQ(files_.file_exists("\\morsa" + y + "\\morsa" + y + ".bat"), yy == 19) << y;
+  }
+  for (const char* probe : {"\\falvoni.bat", "\\falvoni\\torbine.exe", "\\gamelto.bat", "\\nerpo.bat", "\\Falvoni.Bat",
+                            "\\only\\inner.exe", "\\only\\x.exe"})
+    (void)files_.file_exists(probe);
+  const std::multiset<std::string> read = opens.opens();
+  for (const std::string& dir : std::set<std::string>(read.begin(), read.end())) EXPECT_EQ(read.count(dir), 1U) << dir;
+  EXPECT_EQ(read.count(root()), 1U);
+
+  // Kept, an index knows only the names that were there (what it names is
+  // still looked at as it is now); dropped, the drive is seen as it is.
+  tree_.file("drive/Qz18.Bat");
+  ASSERT_EQ(std::remove(at("qz19.bat").c_str()), 0);
+  EXPECT_FALSE(files_.file_exists("\\qz18.bat"));
+  files_.keep_directory_indexes(false);
+  EXPECT_FALSE(files_.file_exists("\\qz19.bat"));
+  EXPECT_TRUE(files_.file_exists("\\qz18.bat"));
+  EXPECT_EQ(files_.list_files("\\qz??.bat"), std::vector<std::string>{"Qz18.Bat"});
+}
+
 TEST_F(DriveTree, UnreadableDirectoriesGiveNoAndNothing) {
   ASSERT_EQ(chmod(at("pelk").c_str(), 0), 0);
   ASSERT_EQ(chmod(at("FALVONI").c_str(), 0111), 0);  // searchable, not readable
@@ -333,6 +371,14 @@ TEST_F(DriveTree, UnreadableDirectoriesGiveNoAndNothing) {
       {"the stored name in FALVONI without a read", [&] { return files_.file_exists("\\FALVONI\\TORBINE.EXE"); }},
       {"no match in FALVONI", [&] { return !files_.file_exists("\\FALVONI\\*.EXE"); }},
       {"the root still answers", [&] { return files_.file_exists("\\qz??.bat"); }},
+      {"with indexes kept, the stored name in FALVONI still",
+       [&] {
+         files_.keep_directory_indexes(true);
+         const bool found = files_.file_exists("\\FALVONI\\TORBINE.EXE") && !files_.file_exists("\\FALVONI\\X.EXE") &&
+                            files_.file_exists("\\FALVONI\\TORBINE.EXE");
+         files_.keep_directory_indexes(false);
+         return found;
+       }},
   };
   const int code = in_child([&] {
     if (!become_nobody()) return 77;

@@ -43,4 +43,18 @@ TEST(StartUp, ReadsTheDriveLetterOnceAndProbesNothing) {
   EXPECT_EQ(h.window.settings().title, "Ügyviteli programok indítása - C: meghajtó (32 bites)"_cp);
 }
 
+TEST(Main, OnlyTheDiscoveriesTakeTheDriveAsUnchanged) {
+  Harness h;
+  h.files.add_files({"\\pelk\\pelk19.exe", "\\pelk\\pelk18.exe", "\\qz19.bat"});
+  h.chars("21");  // the payroll sub-menu, 2018: its batch file is tested, and missing
+  h.keys({textui::Key::Enter, textui::Key::Escape, textui::Key::Escape});
+  EXPECT_EQ(h.run_main(), 0);
+  const std::vector<std::string>& calls = h.files.calls;
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(calls.front(), "keep indexes");
+  EXPECT_EQ(calls[1], "list \\pelk\\pelk??.exe");
+  EXPECT_EQ(calls.back(), "exists \\QZ18.BAT");
+  EXPECT_EQ(calls[calls.size() - 2], "drop indexes");
+}
+
 }  // namespace

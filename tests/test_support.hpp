@@ -2,6 +2,7 @@
 // routines over the headless text window.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,10 +35,12 @@ class FakeFileSystem : public sys::FileSystem {
   std::vector<std::string> list_files(std::string_view pattern) override;
   void change_dir(std::string_view path) override;
   char drive_letter() override { return letter; }
+  void keep_directory_indexes(bool on) override { calls.push_back(on ? "keep indexes" : "drop indexes"); }
 
   char letter = 'C';
   std::string cwd = "\\";
-  std::vector<std::string> calls;  // "exists <path>", "list <pattern>", "cd <path>"
+  // "exists <path>", "list <pattern>", "cd <path>", "keep indexes", "drop indexes"
+  std::vector<std::string> calls;
 
  private:
   struct Entry {
@@ -63,6 +66,8 @@ class RecordingInterpreter : public sys::CommandInterpreter {
   };
   bool present = true;
   std::vector<Run> runs;
+  // What the command does, if anything: called as it runs.
+  std::function<void(std::string_view command)> effect;
 
  private:
   FakeFileSystem& files_;

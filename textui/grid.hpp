@@ -39,7 +39,15 @@ class Grid {
 
   bool contains(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
   const Cell& at(int row, int col) const { return cells_[index(row, col)]; }
-  Cell& at(int row, int col) { return cells_[index(row, col)]; }
+  Cell& at(int row, int col) {
+    ++revision_;
+    return cells_[index(row, col)];
+  }
+  // Counts the changes to the cells (a write of what a cell holds already is
+  // none; a resize, a fill and a cell handed out for writing count as one),
+  // so that a backend can tell that nothing changed since it last showed
+  // them.
+  std::uint64_t revision() const { return revision_; }
   // Writes bytes from (row, col) on; what falls outside the grid is dropped.
   void write(int row, int col, std::string_view text, Attr attr);
 
@@ -52,6 +60,7 @@ class Grid {
   int rows_ = kStartRows;
   int cols_ = kStartCols;
   std::vector<Cell> cells_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace textui

@@ -2,9 +2,11 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -18,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cp852.hpp"
 #include "program_end.hpp"
@@ -39,8 +42,6 @@ using namespace cp852::literals;
 constexpr int kRowMargin = 4;
 constexpr int kColMargin = 8;
 
-// How long one wait for input lasts before the close request is looked at.
-constexpr int kPollMilliseconds = 50;
 // Esc alone counts as Esc after this long; Alt+C comes as Esc and "c" at once.
 constexpr int kEscDelayMilliseconds = 25;
 // Two clicks within this long are a double click.
@@ -133,6 +134,15 @@ struct TerminalBackend::State {
   short next_pair = 1;
   std::array<wchar_t, 256> glyphs{};
   ViewAxis rows, cols;
+  // What the terminal shows: the grid's revision and cursor as last drawn,
+  // and each screen cell as last drawn (kNotDrawn before that), so that a
+  // draw touches only the cells that changed, and none when nothing did.
+  static constexpr std::uint32_t kNotDrawn = 0xFFFFFFFF;
+  static constexpr std::uint32_t kBeside = 0x10000;  // a blank beside the grid
+  std::optional<std::uint64_t> drawn_revision;
+  Cursor drawn_cursor;
+  int drawn_lines = 0, drawn_columns = 0;
+  std::vector<std::uint32_t> drawn_cells;
   // The signals of the shell's mode while the screen is handed over.
   std::optional<terminal_signals::ShellMode> shell_mode;
   std::deque<Event> pending;
@@ -141,13 +151,15 @@ struct TerminalBackend::State {
   WindowSettings settings;  // font and Alt+Enter: nothing a terminal can set
 
   short pair_for(const CellStyle& style);
-  void draw(const Grid& grid);
+  // Shows the grid; `refresh` makes the terminal show it even when the
+  // grid is as last drawn (after it showed something else).
+  void draw(const Grid& grid, bool refresh = false);
   void announce();
   void motion_reporting(bool on);
   std::pair<int, wint_t> read_key();
   Event after_escape();
   void take_mouse();
-  bool input_gone();
+  bool wait_for_input(const terminal_signals::HeldBack& held);
   void close_screen();
 };
 
@@ -160,35 +172,51 @@ short TerminalBackend::State::pair_for(const CellStyle& style) {
   return next_pair++;
 }
 
-void TerminalBackend::State::draw(const Grid& grid) {
+void TerminalBackend::State::draw(const Grid& grid, bool refresh) {
   const int lines = getmaxy(stdscr);
   const int columns = getmaxx(stdscr);
-  rows = place_axis(grid.rows(), 1, lines, grid.cursor.row, rows.first, kRowMargin);
-  cols = place_axis(grid.cols(), 1, columns, grid.cursor.col, cols.first, kColMargin);
+  const ViewAxis new_rows = place_axis(grid.rows(), 1, lines, grid.cursor.row, rows.first, kRowMargin);
+  const ViewAxis new_cols = place_axis(grid.cols(), 1, columns, grid.cursor.col, cols.first, kColMargin);
+  const bool same_screen = lines == drawn_lines && columns == drawn_columns;
+  if (!refresh && same_screen && drawn_revision == grid.revision() && drawn_cursor == grid.cursor && new_rows == rows &&
+      new_cols == cols)
+    return;
+  rows = new_rows;
+  cols = new_cols;
+  if (!same_screen) {
+    drawn_cells.assign(static_cast<std::size_t>(std::max(lines, 0)) * static_cast<std::size_t>(std::max(columns, 0)),
+                       kNotDrawn);
+    drawn_lines = lines;
+    drawn_columns = columns;
+  }
 
-  cchar_t blank{};
-  const wchar_t space[2] = {L' ', L'\0'};
-  setcchar(&blank, space, A_NORMAL, 0, nullptr);
+  std::size_t i = 0;
   for (int y = 0; y < lines; ++y) {
     const int r = rows.to_grid(y);
-    for (int x = 0; x < columns; ++x) {
+    for (int x = 0; x < columns; ++x, ++i) {
       const int c = cols.to_grid(x);
-      if (!grid.contains(r, c)) {
-        mvwadd_wch(stdscr, y, x, &blank);
-        continue;
-      }
-      const Cell& cell = grid.at(r, c);
-      const CellStyle style = style_for(cell.attr, colours);
+      const bool inside = grid.contains(r, c);
+      const Cell cell = inside ? grid.at(r, c) : Cell{' ', 0};
+      const std::uint32_t shown = inside ? static_cast<std::uint32_t>(cell.attr << 8 | cell.ch) : kBeside;
+      if (drawn_cells[i] == shown) continue;
+      drawn_cells[i] = shown;
       attr_t attrs = A_NORMAL;
-      if (style.bold) attrs |= A_BOLD;
-      if (style.reverse) attrs |= A_REVERSE;
-      const wchar_t text[2] = {glyphs[cell.ch], L'\0'};
+      short pair = 0;
+      if (inside) {
+        const CellStyle style = style_for(cell.attr, colours);
+        if (style.bold) attrs |= A_BOLD;
+        if (style.reverse) attrs |= A_REVERSE;
+        pair = pair_for(style);
+      }
+      const wchar_t text[2] = {inside ? glyphs[cell.ch] : L' ', L'\0'};
       cchar_t cc{};
-      setcchar(&cc, text, attrs, pair_for(style), nullptr);
+      setcchar(&cc, text, attrs, pair, nullptr);
       // The bottom right cell cannot move the cursor on and reports that.
       (void)mvwadd_wch(stdscr, y, x, &cc);
     }
   }
+  drawn_revision = grid.revision();
+  drawn_cursor = grid.cursor;
 
   const Cursor& cur = grid.cursor;
   const bool in_view = rows.shows(cur.row) && cols.shows(cur.col);
@@ -228,9 +256,7 @@ std::pair<int, wint_t> TerminalBackend::State::read_key() {
 // that does nothing), else Esc itself.
 Event TerminalBackend::State::after_escape() {
   wint_t value = 0;
-  wtimeout(stdscr, 0);
   const int rc = wget_wch(stdscr, &value);
-  wtimeout(stdscr, kPollMilliseconds);
   if (rc == ERR) return Event::key_of(Key::Escape);
   if (rc == OK && is_alt_c_letter(value)) return Event::key_of(Key::AltC);
   if (rc == OK && value != 0x1B) return Event::key_of(Key::Other);
@@ -249,17 +275,15 @@ void TerminalBackend::State::take_mouse() {
   }
 }
 
-// After a wait that gave nothing: whether the terminal is gone (hung up, or
-// at its end, which a wait that gives nothing while input is ready shows a
-// few times in a row).
-bool TerminalBackend::State::input_gone() {
+// Sleeps until the terminal has input or a signal comes, the held-back
+// signals let through for just that long. False when the terminal is gone:
+// hung up, or at its end, which reads that give nothing although input is
+// ready show a few times in a row.
+bool TerminalBackend::State::wait_for_input(const terminal_signals::HeldBack& held) {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
-  if (poll(&fd, 1, 0) <= 0) {
-    ready_but_empty = 0;
-    return false;
-  }
-  if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
-  return (fd.revents & POLLIN) != 0 && ++ready_but_empty >= 3;
+  if (ppoll(&fd, 1, nullptr, &held.during_wait()) < 0) return true;  // a signal: look again
+  if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return false;
+  return (fd.revents & POLLIN) == 0 || ++ready_but_empty < 3;
 }
 
 void TerminalBackend::State::close_screen() {
@@ -296,7 +320,8 @@ void TerminalBackend::open(const WindowSettings& settings) {
   // Keys that wait must neither be dropped nor hold back the drawing.
   typeahead(-1);
   set_escdelay(kEscDelayMilliseconds);
-  wtimeout(stdscr, kPollMilliseconds);
+  // A read takes what is there; the waiting is wait_for_input's.
+  wtimeout(stdscr, 0);
   if (has_colors()) {
     start_color();
     s.colours = COLORS;
@@ -331,6 +356,9 @@ void TerminalBackend::present(const Grid& grid) {
 Event TerminalBackend::next_event(const Grid& grid) {
   State& s = *state_;
   if (s.screen == nullptr) return Event::close();
+  // Held back from here on, a signal waits for the wait below: none is
+  // missed between a look for it and the wait.
+  const terminal_signals::HeldBack held;
   for (;;) {
     if (!s.pending.empty()) {
       Event ev = s.pending.front();
@@ -340,13 +368,13 @@ Event TerminalBackend::next_event(const Grid& grid) {
     if (terminal_signals::close_requested()) return Event::close();
     const auto [rc, value] = s.read_key();
     if (rc == ERR) {
-      if (s.input_gone()) return Event::close();
+      if (!s.wait_for_input(held)) return Event::close();
       continue;
     }
     s.ready_but_empty = 0;
     if (rc == KEY_CODE_YES && value == KEY_RESIZE) {
       clearok(curscr, TRUE);
-      s.draw(grid);
+      s.draw(grid, true);
       continue;
     }
     if (rc == KEY_CODE_YES && value == KEY_MOUSE) {
@@ -392,7 +420,7 @@ void TerminalBackend::take_back(const Grid& grid) {
   if (s.screen == nullptr || !s.suspended) return;
   s.suspended = false;
   clearok(curscr, TRUE);
-  s.draw(grid);  // the first update takes the program mode back
+  s.draw(grid, true);  // the first update takes the program mode back
   s.announce();
   s.shell_mode.reset();
 }

@@ -44,6 +44,15 @@ ShellMode::~ShellMode() {
   sigaction(SIGTSTP, &stop_, nullptr);
 }
 
+HeldBack::HeldBack() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGWINCH}) sigaddset(&held, sig);
+  sigprocmask(SIG_BLOCK, &held, &before_);
+}
+
+HeldBack::~HeldBack() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
 void shell_mode_for_good() {
   set_handler(SIGINT, SIG_IGN);
   set_handler(SIGTSTP, SIG_DFL);

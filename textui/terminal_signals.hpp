@@ -38,4 +38,19 @@ class ShellMode {
 // The same for the rest of the process, once the program ends.
 void shell_mode_for_good();
 
+// While it lives, the close signals and the terminal's resize signal are
+// held back, so that nothing slips in between a look for them and a wait:
+// the wait lets them through, atomically, with `during_wait()`.
+class HeldBack {
+ public:
+  HeldBack();
+  ~HeldBack();
+  HeldBack(const HeldBack&) = delete;
+  HeldBack& operator=(const HeldBack&) = delete;
+  const sigset_t& during_wait() const { return before_; }
+
+ private:
+  sigset_t before_{};
+};
+
 }  // namespace textui::terminal_signals

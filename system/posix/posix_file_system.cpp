@@ -1,6 +1,5 @@
 #include "posix_file_system.hpp"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <memory>
 
 #include "cp852.hpp"
+#include "directory_index.hpp"
 #include "drive_root.hpp"
 #include "file_names.hpp"
 #include "wildcard.hpp"
@@ -47,11 +47,6 @@ bool is_dir(const std::string& full) {
   struct stat st {};
   return stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
-
-struct DirCloser {
-  void operator()(DIR* d) const { closedir(d); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
@@ -101,27 +96,6 @@ std::vector<std::string> likely_spellings(const std::string& name) {
     if (!seen) out.push_back(std::move(utf8));
   }
   return out;
-}
-
-// The subdirectory of `dir` whose name matches `component` with letter case
-// ignored; the likely spellings are tried before the directory is read.
-std::optional<std::string> find_subdir(const std::string& dir, const std::string& component) {
-  for (const std::string& spelling : likely_spellings(component)) {
-    std::string full = join(dir, spelling);
-    if (is_dir(full)) return full;
-  }
-  DirHandle d(opendir(dir.c_str()));
-  if (!d) return std::nullopt;
-  const std::string wanted = cp852::upper(component);
-  while (dirent* e = readdir(d.get())) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    const auto seen = drive_name(name);
-    if (!seen || cp852::upper(*seen) != wanted) continue;
-    std::string full = join(dir, name);
-    if (is_dir(full)) return full;
-  }
-  return std::nullopt;
 }
 
 // The DOS attributes that Wine and Samba record for a file, 0 when none.
@@ -228,17 +202,55 @@ std::optional<PosixFileSystem::Split> PosixFileSystem::split(std::string_view pa
   return Split{*dir, std::string(last)};
 }
 
+void PosixFileSystem::keep_directory_indexes(bool on) {
+  keep_ = on;
+  if (!on) kept_.clear();
+}
+
+bool PosixFileSystem::kept(const std::string& dir) const {
+  const auto it = kept_.find(dir);
+  return it != kept_.end() && it->second != nullptr;
+}
+
+std::shared_ptr<const DirectoryIndex> PosixFileSystem::index_of(const std::string& dir) {
+  if (keep_)
+    if (const auto it = kept_.find(dir); it != kept_.end()) return it->second;
+  auto read = DirectoryIndex::read(dir);
+  std::shared_ptr<const DirectoryIndex> index =
+      read ? std::make_shared<const DirectoryIndex>(std::move(*read)) : nullptr;
+  if (keep_) kept_.emplace(dir, index);
+  return index;
+}
+
+std::optional<std::string> PosixFileSystem::find_subdir(const std::string& dir, const std::string& component) {
+  if (!windows_could_hold(component)) return std::nullopt;
+  if (!kept(dir)) {
+    // The likely spellings answer without a read of the directory.
+    for (const std::string& spelling : likely_spellings(component)) {
+      std::string full = join(dir, spelling);
+      if (is_dir(full)) return full;
+    }
+  }
+  const auto index = index_of(dir);
+  if (!index) return std::nullopt;
+  for (std::string_view name : index->named(component)) {
+    std::string full = join(dir, cp852::to_utf8(name));
+    if (is_dir(full)) return full;
+  }
+  return std::nullopt;
+}
+
 template <typename F>
 void PosixFileSystem::scan(const Split& where, F found) {
-  DirHandle d(opendir(where.dir.c_str()));
-  if (!d) return;
-  while (dirent* e = readdir(d.get())) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    const auto seen = drive_name(name);
-    if (!seen || !wildcard_match(where.pattern, *seen)) continue;
-    if (!is_plain_file(join(where.dir, name), name)) continue;
-    if (!found(*seen)) return;
+  const auto index = index_of(where.dir);
+  if (!index) return;
+  const WildcardPattern pattern(where.pattern);
+  for (std::size_t i = 0; i < index->size(); ++i) {
+    const std::string_view name = index->name(i);
+    if (!pattern.matches(name)) continue;
+    const std::string on_disk = cp852::to_utf8(name);
+    if (!is_plain_file(join(where.dir, on_disk), on_disk)) continue;
+    if (!found(std::string(name))) return;
   }
 }
 
@@ -246,18 +258,28 @@ bool PosixFileSystem::file_exists(std::string_view path) {
   try {
     auto where = split(path);
     if (!where) return false;
-    if (!has_wildcards(where->pattern)) {
-      if (!windows_could_hold(where->pattern)) return false;
-      // One name: its likely spellings answer without a read of the directory.
+    if (has_wildcards(where->pattern)) {
+      bool any = false;
+      scan(*where, [&](const std::string&) {
+        any = true;
+        return false;
+      });
+      return any;
+    }
+    // One name.
+    if (!windows_could_hold(where->pattern)) return false;
+    if (!kept(where->dir)) {
+      // Its likely spellings answer without a read of the directory.
       for (const std::string& spelling : likely_spellings(where->pattern))
         if (is_plain_file(join(where->dir, spelling), spelling)) return true;
     }
-    bool any = false;
-    scan(*where, [&](const std::string&) {
-      any = true;
-      return false;
-    });
-    return any;
+    const auto index = index_of(where->dir);
+    if (!index) return false;
+    for (std::string_view name : index->named(where->pattern)) {
+      const std::string on_disk = cp852::to_utf8(name);
+      if (is_plain_file(join(where->dir, on_disk), on_disk)) return true;
+    }
+    return false;
   } catch (...) {
     return false;
   }

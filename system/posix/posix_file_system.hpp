@@ -4,9 +4,12 @@
 // letter case ignored. Names on disk are UTF-8.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
+#include "directory_index.hpp"
 #include "file_system.hpp"
 
 namespace sys {
@@ -19,6 +22,10 @@ class PosixFileSystem : public FileSystem {
   explicit PosixFileSystem(std::string drive_root);
 
   bool file_exists(std::string_view path) override;
+  // While on, a directory read for a lookup that its likely spellings did
+  // not answer is kept as an index of its names, for every later lookup in
+  // it; turned off, the kept ones are dropped.
+  void keep_directory_indexes(bool on) override;
   std::vector<std::string> list_files(std::string_view pattern) override;
   void change_dir(std::string_view path) override;
   char drive_letter() override { return 'A'; }
@@ -31,15 +38,25 @@ class PosixFileSystem : public FileSystem {
     std::string pattern;  // the last component, code page 852
   };
   std::optional<std::string> resolve_dir(std::string_view path);
+  // The subdirectory of `dir` whose name matches `component` with letter
+  // case ignored.
+  std::optional<std::string> find_subdir(const std::string& dir, const std::string& component);
+  // The index of `dir`: the kept one, else read now (and kept while keeping);
+  // none for a directory that cannot be read.
+  std::shared_ptr<const DirectoryIndex> index_of(const std::string& dir);
+  // Whether an index of `dir` is kept, which then answers every lookup.
+  bool kept(const std::string& dir) const;
   std::optional<Split> split(std::string_view path);
   // Calls `found` with every plain file of the directory that matches the
   // pattern (its code page 852 name, in the order the directory gives them;
   // names that no Windows drive could hold are left out); stops when it
-  // returns false. Reads that one directory only.
+  // returns false. Reads that one directory only, unless it is kept.
   template <typename F>
   void scan(const Split& where, F found);
 
   std::string root_;
+  bool keep_ = false;
+  std::unordered_map<std::string, std::shared_ptr<const DirectoryIndex>> kept_;
 };
 
 // Whether the entry at `full` (a POSIX path) is a plain file: a regular file

@@ -345,6 +345,12 @@ exec cat > /dev/null
                 return pid
             time.sleep(0.02)
 
+    def context_switches(self):
+        """How often the launcher has given up or lost its processor so far."""
+        with open(f"/proc/{self.launcher_pid()}/status") as f:
+            fields = dict(line.split(":", 1) for line in f if ":" in line)
+        return int(fields["voluntary_ctxt_switches"]) + int(fields["nonvoluntary_ctxt_switches"])
+
     def wait_exit(self, timeout=5.0):
         """The launcher's exit status, once it has ended."""
         deadline = time.monotonic() + timeout

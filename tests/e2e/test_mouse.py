@@ -60,6 +60,26 @@ class MouseTest(unittest.TestCase):
         run.keys("Escape")
         run.assert_exits_with_zero()
 
+    def test_an_idle_menu_sleeps_and_moves_that_change_nothing_write_nothing(self):
+        run = Launcher(self, FILES, term="xterm-256color")
+        top, left = grid_origin(*GRID, run.rows, run.cols)
+        run.wait_light_bar(LABELS[0])
+        run.assert_still_running(settle=0.5)
+        before = run.context_switches()
+        run.assert_still_running(settle=1.0)
+        self.assertEqual(run.context_switches() - before, 0, "the idle menu woke up")
+        run.record_output()
+        moves = b"".join(f"\033[<35;{left + 4 + k % 20};{top + 2 + k % 5}M".encode() for k in range(200))
+        run.raw_input(moves)
+        run.keys("Down")  # and then something that does change the screen
+        run.wait_light_bar(LABELS[1])
+        written = run.output()
+        self.assertIn("2 - Számlázás".encode(), written)
+        # Nothing but the light bar's move: its two labels and the cursor.
+        self.assertLess(len(written), 200, written)
+        run.keys("Escape")
+        run.assert_exits_with_zero()
+
     def test_wheel_moves_and_right_button_do_nothing(self):
         run = Launcher(self, FILES)
         top, left = grid_origin(*GRID, run.rows, run.cols)
