@@ -17,8 +17,4 @@ std::string item_number_text(int number) {
   return digits.substr(digits.find_first_not_of(' '));
 }
 
-std::string payroll_batch_path(std::string_view year) {
-  return "\\QZ" + std::string(year.substr(year.size() >= 2 ? year.size() - 2 : 0)) + ".BAT";
-}
-
 }  // namespace launcher

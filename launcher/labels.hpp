@@ -10,7 +10,5 @@ namespace launcher {
 std::string fit_label(std::string_view label, int width);
 // The number right-aligned in two places, leading blanks stripped.
 std::string item_number_text(int number);
-// A payroll year's batch file: "\\QZ", the year text's last two bytes, ".BAT".
-std::string payroll_batch_path(std::string_view year);
 
 }  // namespace launcher

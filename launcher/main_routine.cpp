@@ -30,7 +30,7 @@ void MAIN(Platform& p) {
     discover_fixed_programs(p, s);
   }
   complete_main_menu_table(p, s);
-  run_main_menu_loop(p, s);
+  main_menu_loop(p, s);
 }
 
 void end_process() { throw program::End{0}; }

@@ -1,6 +1,7 @@
 #include "labels.hpp"
 #include "routines.hpp"
 #include "texts.hpp"
+#include "year_paths.hpp"
 
 namespace launcher {
 namespace {

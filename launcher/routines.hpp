@@ -16,14 +16,14 @@ void discover_payroll_years(Platform& p, LauncherState& s);
 void discover_tax_data_years(Platform& p, LauncherState& s);
 void discover_fixed_programs(Platform& p, LauncherState& s);
 void complete_main_menu_table(Platform& p, LauncherState& s);
-[[noreturn]] void run_main_menu_loop(Platform& p, const LauncherState& s);
+[[noreturn]] void main_menu_loop(Platform& p, const LauncherState& s);
 
 // The payroll and the tax-data year sub-menus.
 void REGIBER(Platform& p, const LauncherState& s);
 void REGIMOR(Platform& p, const LauncherState& s);
 
-// Runs a command through the interpreter and waits for it.
-void run_command(Platform& p, std::string_view command);
+// Hands the command to the interpreter and waits until it has ended.
+void call_interpreter(Platform& p, std::string_view command);
 // The sub-menus' way back, "0 - Vissza", two rows below the item placed last.
 void place_back_item(Platform& p, const LauncherState& s);
 // The sub-menus' alert for a year's missing batch file `A`.

@@ -2,6 +2,7 @@
 
 #include "routines.hpp"
 #include "texts.hpp"
+#include "year_paths.hpp"
 
 namespace launcher {
 
@@ -17,7 +18,7 @@ void discover_tax_data_years(Platform& p, LauncherState& s) {
                    [](const std::string& a, const std::string& b) { return cp852::compare(a, b) > 0; });
   if (s.TMORSA.empty()) return;
   const std::string A = s.TMORSA.front();
-  s.TPROG.push_back(MenuEntry{std::string(texts::kTaxDataLabel) + A, "\\MORSA" + A + "\\MORSA" + A + ".BAT"});
+  s.TPROG.push_back(MenuEntry{std::string(texts::kTaxDataLabel) + A, tax_data_batch_path(A)});
   if (s.TMORSA.size() >= 2)
     s.TPROG.push_back(MenuEntry{std::string(texts::kTaxDataLabel) + s.TMORSA.back(), std::string(texts::kTaxDataMarker)});
   if (s.TMORSA.size() >= 3) s.TPROG.back().label += "-20" + s.TMORSA[1];

@@ -1,8 +1,10 @@
 #include <optional>
 
 #include "labels.hpp"
+#include "menu_layout.hpp"
 #include "routines.hpp"
 #include "texts.hpp"
+#include "year_paths.hpp"
 
 namespace launcher {
 
@@ -12,21 +14,20 @@ void REGIMOR(Platform& p, const LauncherState& s) {
   const int L = static_cast<int>(s.TMORSA.size());
   std::string A;
   std::optional<int> choice;
-  p.window.set_size(2 * L + 1, s.MHOSSZ + 6);
+  p.window.set_size(menu_rows(L), menu_cols(s.MHOSSZ));
   for (;;) {
     p.window.clear();
     for (int k = 1; k <= L - 1; ++k) {
       std::string label = item_number_text(k) + std::string(" - Szja adatsz. 20"_cp) + s.TMORSA[k];
-      p.menu.place(2 * k - 1, 3, fit_label(label, s.MHOSSZ));
+      p.menu.place(item_row(k), kItemColumn, fit_label(label, s.MHOSSZ));
     }
     place_back_item(p, s);
     choice = p.menu.choose(choice);
     if (*choice < 1 || *choice > L - 1) return;
-    const std::string& yy = s.TMORSA[*choice];
-    A = "\\MORSA" + yy + "\\MORSA" + yy + ".BAT";
+    A = tax_data_batch_path(s.TMORSA[*choice]);
     if (p.files.file_exists(A)) {
-      p.files.change_dir(std::string_view(A).substr(0, 9));
-      run_command(p, A);
+      p.files.change_dir(tax_data_year_dir_with_backslash(A));
+      call_interpreter(p, A);
     } else {
       alert_not_found(p, A);
     }

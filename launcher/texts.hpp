@@ -19,6 +19,8 @@ inline constexpr std::string_view kExitLabel = "0 - Kilépés"_cp;
 inline constexpr std::string_view kBackLabel = "0 - Vissza"_cp;
 inline constexpr std::string_view kNotFound = " nem található!"_cp;
 inline constexpr std::string_view kNumberSeparator = " - "_cp;
+// The line that an unexpected error leaves, followed by what it was.
+inline constexpr std::string_view kInternalError = "launcher: belső hiba miatt leállt: "_cp;
 
 inline constexpr std::string_view kPayrollLabel = "Bérszámfejtés "_cp;
 inline constexpr std::string_view kPayrollListing = "\\pelk\\pelk??.exe"_cp;

@@ -1,12 +1,13 @@
 #include "alert_box.hpp"
 #include "labels.hpp"
+#include "menu_layout.hpp"
 #include "routines.hpp"
 #include "texts.hpp"
 
 namespace launcher {
 
 void place_back_item(Platform& p, const LauncherState& s) {
-  p.menu.place(p.window.cursor_row() + 2, 3, fit_label(texts::kBackLabel, s.MHOSSZ));
+  p.menu.place(p.window.cursor_row() + kBackItemRowsBelow, kItemColumn, fit_label(texts::kBackLabel, s.MHOSSZ));
 }
 
 void alert_not_found(Platform& p, std::string_view A) {

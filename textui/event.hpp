@@ -37,6 +37,10 @@ struct Event {
 
   static Event key_of(Key k) { return Event{EventType::Key, k}; }
   static Event character(std::uint8_t c) { return Event{EventType::Key, Key::Char, c}; }
+  // What a typed character is to the program, whichever backend read it:
+  // its code page 852 byte; a control, or a character that the code page
+  // lacks, is a key that does nothing.
+  static Event typed(char32_t ch);
   static Event mouse(MouseAction a, MouseButton b, int row, int col) {
     return Event{EventType::Mouse, Key::Other, 0, a, b, row, col};
   }

@@ -47,7 +47,7 @@ Event TextWindow::wait_event(bool any_mouse) {
   }
 }
 
-void TextWindow::run_child(const Backend::ChildStart& start) {
+void TextWindow::hand_over(const Backend::ChildStart& start) {
   ensure_shown();
   backend_.present(grid_);
   if (!backend_.hand_over(start)) return;

@@ -53,7 +53,7 @@ class TextWindow {
   // it; what is pending is drawn first. A close request that came while it
   // ran ends the program as soon as it has ended, before anything is drawn,
   // sized or brought to the front again.
-  void run_child(const Backend::ChildStart& start);
+  void hand_over(const Backend::ChildStart& start);
 
  private:
   void ensure_shown();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "wide_text.hpp"
+#include "cp852_wide.hpp"
 
 namespace sys::win32 {
 
@@ -24,7 +24,7 @@ std::optional<std::wstring> interpreter_command_line(std::wstring_view interpret
   std::wstring line = L"\"";
   line += interpreter;
   line += L"\" /v:off /s /c \"\"";
-  line += wide(command);
+  line += cp852::to_wide(command);
   line += L"\"\"";
   return line;
 }

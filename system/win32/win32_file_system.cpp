@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "cp852_wide.hpp"
 #include "file_system_rules.hpp"
-#include "wide_text.hpp"
 
 namespace sys {
 namespace {
@@ -15,11 +15,11 @@ template <typename F>
 void search(std::string_view pattern, F found) {
   if (pattern.empty()) return;
   WIN32_FIND_DATAW data;
-  HANDLE h = FindFirstFileW(win32::wide(pattern).c_str(), &data);
+  HANDLE h = FindFirstFileW(cp852::to_wide(pattern).c_str(), &data);
   if (h == INVALID_HANDLE_VALUE) return;
   do {
     if (!win32::is_plain_file(data.dwFileAttributes)) continue;
-    const auto name = win32::narrow_exact(data.cFileName);
+    const auto name = cp852::from_wide_exact(data.cFileName);
     if (name && !found(*name)) break;
   } while (FindNextFileW(h, &data));
   FindClose(h);
@@ -47,7 +47,7 @@ std::vector<std::string> Win32FileSystem::list_files(std::string_view pattern) {
 
 void Win32FileSystem::change_dir(std::string_view path) {
   if (path.empty()) return;
-  SetCurrentDirectoryW(win32::wide(path).c_str());
+  SetCurrentDirectoryW(cp852::to_wide(path).c_str());
 }
 
 char Win32FileSystem::drive_letter() {

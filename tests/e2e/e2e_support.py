@@ -425,7 +425,7 @@ exec cat > /dev/null
             time.sleep(0.02)
         return self.runs()
 
-    def run_through_interpreter(self, *keys):
+    def through_interpreter(self, *keys):
         """Sends keys that choose a command and waits until the interpreter
         has run and ended and the launcher has its screen back; gives the
         new run."""

@@ -17,16 +17,16 @@ FILES = [
 
 class DriveRootTest(unittest.TestCase):
     def test_probes_from_a_subdirectory_look_at_the_root(self):
-        run = Launcher(self, FILES, start="ugyvitel/munka")
-        screen, _ = run.wait_light_bar("1 - Kettős könyvelés")
+        launcher = Launcher(self, FILES, start="ugyvitel/munka")
+        screen, _ = launcher.wait_light_bar("1 - Kettős könyvelés")
         self.assertTrue(screen.find("2 - Útnyilvántartás"))
         self.assertTrue(screen.find("0 - Kilépés"))
         self.assertIsNone(screen.find("Számlázás"))
-        ran = run.run_through_interpreter("2")
-        run.expect_run(ran, "/c", "\\ZODI.BAT", cwd=os.path.join(run.drive, "ugyvitel/munka"))
-        run.wait_light_bar("2 - Útnyilvántartás")
-        run.keys("Escape")
-        run.assert_exits_with_zero()
+        ran = launcher.through_interpreter("2")
+        launcher.expect_run(ran, "/c", "\\ZODI.BAT", cwd=os.path.join(launcher.drive, "ugyvitel/munka"))
+        launcher.wait_light_bar("2 - Útnyilvántartás")
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
 
 
 if __name__ == "__main__":

@@ -19,9 +19,9 @@ class NoProgramsTest(unittest.TestCase):
             with self.subTest(term):
                 self.check_alert(Launcher(self, DECOYS, term=term))
 
-    def check_alert(self, run):
-        top, left = grid_origin(25, 80, run.rows, run.cols)
-        screen = run.wait_text(MESSAGE)
+    def check_alert(self, launcher):
+        top, left = grid_origin(25, 80, launcher.rows, launcher.cols)
+        screen = launcher.wait_text(MESSAGE)
         # The box: rows 10 to 14 and columns 9 to 69 of the 25 x 80 grid,
         # the message on row 11 from column 12, the button on row 13.
         self.assertEqual(screen.find(MESSAGE), (top + 11, left + 12))
@@ -37,43 +37,23 @@ class NoProgramsTest(unittest.TestCase):
                 self.assertEqual((cell.bright_fg(), cell.bg), (WHITE, RED), f"box colours on row {r - top}")
         for cell in screen.span(top + 13, left + 37, 4):
             self.assertEqual((cell.bright_fg(), cell.bg), (WHITE, BLUE), "button colours")
-        self.assertEqual(run.title(), "Ügyviteli programok indítása - A: meghajtó (32 bites)")
-        run.keys("Enter")
-        run.assert_exits_with_zero()
-        run.assert_terminal_restored()
-        self.assertEqual(run.runs(), [])
+        self.assertEqual(launcher.title(), "Ügyviteli programok indítása - A: meghajtó (32 bites)")
+        launcher.keys("Enter")
+        launcher.assert_exits_with_zero()
+        launcher.assert_terminal_restored()
+        self.assertEqual(launcher.runs(), [])
 
-    def test_dismissing_keys(self):
-        top, left = grid_origin(25, 80, 40, 100)
-        cases = {
-            "Enter": lambda r: r.keys("Enter"),
-            "Esc": lambda r: r.keys("Escape"),
-            "o": lambda r: r.keys("o"),
-            "O": lambda r: r.keys("O"),
-            "Space": lambda r: r.keys("Space"),
-            "Alt+C": lambda r: r.keys("M-c"),
-            "press on Ok": lambda r: r.click(top + 13, left + 38),
-        }
-        for name, dismiss in cases.items():
-            with self.subTest(name):
-                run = Launcher(self, DECOYS)
-                run.wait_text(MESSAGE)
-                dismiss(run)
-                run.assert_exits_with_zero()
-                self.assertEqual(run.runs(), [])
-
-    def test_other_keys_and_clicks_keep_the_alert(self):
-        run = Launcher(self, DECOYS)
-        top, left = grid_origin(25, 80, run.rows, run.cols)
-        run.wait_text(MESSAGE)
-        run.keys("x", "Down", "1", "0")
-        run.click(top + 13, left + 37)  # the blank before "Ok"
-        run.click(top + 11, left + 20)  # the message
-        run.assert_still_running()
-        run.wait_text(MESSAGE)
-        run.keys("Enter")
-        run.assert_exits_with_zero()
-
+    def test_a_press_on_the_button_dismisses_it(self):
+        # Where the terminal puts the grid decides which cell a click is on;
+        # which keys and cells dismiss the alert is the alert box's own rule.
+        launcher = Launcher(self, DECOYS)
+        top, left = grid_origin(25, 80, launcher.rows, launcher.cols)
+        launcher.wait_text(MESSAGE)
+        launcher.click(top + 13, left + 37)  # the blank before "Ok"
+        launcher.assert_still_running()
+        launcher.click(top + 13, left + 38)
+        launcher.assert_exits_with_zero()
+        self.assertEqual(launcher.runs(), [])
 
 if __name__ == "__main__":
     main()

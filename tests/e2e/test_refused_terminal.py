@@ -13,13 +13,13 @@ class RefusedTerminalTest(unittest.TestCase):
     def test_refused_with_one_line_and_status_zero(self):
         for term in ("dumb", "no-such-terminal", ""):
             with self.subTest(TERM=term or "unset"):
-                run = Launcher(self, FILES, launcher_term=term)
-                run.assert_exits_with_zero()
-                lines = [line for line in run.screen().text().splitlines() if line.strip()]
+                launcher = Launcher(self, FILES, launcher_term=term)
+                launcher.assert_exits_with_zero()
+                lines = [line for line in launcher.screen().text().splitlines() if line.strip()]
                 self.assertEqual(lines, [MESSAGE])
-                self.assertEqual(run.pane("#{alternate_on}"), "0")
-                self.assertEqual(run.runs(), [])
-                run.assert_terminal_restored()
+                self.assertEqual(launcher.pane("#{alternate_on}"), "0")
+                self.assertEqual(launcher.runs(), [])
+                launcher.assert_terminal_restored()
 
 
 if __name__ == "__main__":

@@ -17,10 +17,10 @@ def year_item(k):
 
 class SmallTerminalTest(unittest.TestCase):
     def test_light_bar_stays_in_view_in_a_97_row_sub_menu(self):
-        run = Launcher(self, ALL_YEARS, rows=10, cols=40)
-        run.wait_light_bar(MAIN_LABELS[0])
-        run.keys("2")
-        run.wait_light_bar(year_item(1))
+        launcher = Launcher(self, ALL_YEARS, rows=10, cols=40)
+        launcher.wait_light_bar(MAIN_LABELS[0])
+        launcher.keys("2")
+        launcher.wait_light_bar(year_item(1))
         steps = [
             (["Up"], "0 - Vissza"),  # wraps round to the last item, row 95
             (["Up"], year_item(47)),
@@ -37,40 +37,40 @@ class SmallTerminalTest(unittest.TestCase):
         ]
         for keys, label in steps:
             with self.subTest(keys=keys, label=label):
-                run.keys(*keys)
-                screen, row = run.wait_light_bar(label)
+                launcher.keys(*keys)
+                screen, row = launcher.wait_light_bar(label)
                 self.assertEqual(screen.line(row).strip(), label)
         # The view holds whole neighbouring rows around the light bar too.
-        run.keys("Down", "Down", "Down", "Down", "Down")
-        screen, row = run.wait_light_bar(year_item(6))
+        launcher.keys("Down", "Down", "Down", "Down", "Down")
+        screen, row = launcher.wait_light_bar(year_item(6))
         self.assertTrue(2 <= row <= 7, f"light bar on pane row {row}")
         self.assertEqual(screen.line(row - 2).strip(), year_item(5))
         self.assertEqual(screen.line(row + 2).strip(), year_item(7))
-        run.keys("Escape")
-        run.wait_light_bar(MAIN_LABELS[1])
-        run.keys("Escape")
-        run.assert_exits_with_zero()
+        launcher.keys("Escape")
+        launcher.wait_light_bar(MAIN_LABELS[1])
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
 
     def test_resize_redraws_centred_and_follows_the_light_bar(self):
-        run = Launcher(self, ALL_YEARS, rows=40, cols=100)
-        run.wait_light_bar(MAIN_LABELS[0])
-        run.keys("2")
-        run.keys("End")
-        screen, row = run.wait_light_bar("0 - Vissza")
+        launcher = Launcher(self, ALL_YEARS, rows=40, cols=100)
+        launcher.wait_light_bar(MAIN_LABELS[0])
+        launcher.keys("2")
+        launcher.keys("End")
+        screen, row = launcher.wait_light_bar("0 - Vissza")
         # 97 rows do not fit 40: the bottom of the grid shows.
         self.assertEqual(row, 40 - 2)
-        run.resize(20, 60)
+        launcher.resize(20, 60)
         top, left = grid_origin(7, 32, 20, 60)
-        screen, row = run.wait_light_bar("0 - Vissza")
+        screen, row = launcher.wait_light_bar("0 - Vissza")
         self.assertEqual(screen.line(row).index("0 - Vissza"), left + 3)
-        run.keys("Escape")
-        screen, row = run.wait_light_bar(MAIN_LABELS[1])
+        launcher.keys("Escape")
+        screen, row = launcher.wait_light_bar(MAIN_LABELS[1])
         self.assertEqual(screen.find(MAIN_LABELS[0]), (top + 1, left + 3))
-        run.resize(40, 100)
+        launcher.resize(40, 100)
         top, left = grid_origin(7, 32, 40, 100)
-        run.wait_screen(lambda s: s.find(MAIN_LABELS[0]) == (top + 1, left + 3), "the menu centred again")
-        run.keys("Escape")
-        run.assert_exits_with_zero()
+        launcher.wait_screen(lambda s: s.find(MAIN_LABELS[0]) == (top + 1, left + 3), "the menu centred again")
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
 
     def test_only_names_a_windows_drive_could_hold_are_offered(self):
         # A backslash, control bytes, characters that code page 852 lacks,
@@ -79,31 +79,31 @@ class SmallTerminalTest(unittest.TestCase):
         files = [b"pelk/pelk19.exe", b"pelk/pelk\\x.exe", b"pelk/pelk\x1b[.exe", b"pelk/pelk\x0e\x07.exe",
                  "pelk/pelk€€.exe".encode(), b"pelk/pelk\xff\xfe.exe", b"pelk/pelk\x7f1.exe", b"qz19.bat",
                  b"qz/x.bat"]
-        run = Launcher(self, files)
+        launcher = Launcher(self, files)
         labels = ["1 - Bérszámfejtés 2019", "2 - Bérszámfejtés 19⌂1", "0 - Kilépés"]
-        screen, _ = run.wait_light_bar(labels[0])
+        screen, _ = launcher.wait_light_bar(labels[0])
         mhossz = len(labels[1])
-        top, left = grid_origin(7, mhossz + 6, run.rows, run.cols)
+        top, left = grid_origin(7, mhossz + 6, launcher.rows, launcher.cols)
         for i, label in enumerate(labels, start=1):
             self.assertEqual(screen.line(top + 2 * i - 1)[left : left + mhossz + 6],
                              "   " + label.ljust(mhossz) + "   ")
         # Every other cell of the pane is a blank, and the grid keeps its colours.
-        for r in range(run.rows):
+        for r in range(launcher.rows):
             for c, cell in enumerate(screen.cells[r]):
                 inside = top <= r < top + 7 and left <= c < left + mhossz + 6
                 if not inside:
                     self.assertEqual(cell.ch, " ", (r, c))
                 elif r != top + 1:
                     self.assertEqual((cell.fg, cell.bg), (BLACK, GREY), (r, c))
-        run.keys("2")
-        run.wait_light_bar("1 - Bérszámfejtés 19⌂1")
-        run.wait_text("0 - Vissza")
-        run.keys("Escape")
-        run.wait_light_bar(labels[1])
-        run.keys("Escape")
-        run.assert_exits_with_zero()
-        self.assertEqual(run.runs(), [])
-        run.assert_terminal_restored()
+        launcher.keys("2")
+        launcher.wait_light_bar("1 - Bérszámfejtés 19⌂1")
+        launcher.wait_text("0 - Vissza")
+        launcher.keys("Escape")
+        launcher.wait_light_bar(labels[1])
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
+        self.assertEqual(launcher.runs(), [])
+        launcher.assert_terminal_restored()
 
 if __name__ == "__main__":
     main()

@@ -119,7 +119,7 @@ TEST_F(WindowDuringAChild, ACloseRequestEndsTheProgramOnceTheChildHasEnded) {
   ASSERT_NE(hwnd_, nullptr);
   DelayedPost post{hwnd_, WM_CLOSE};
   post.start();
-  EXPECT_THROW(window_.run_child(start(600)), program::End);
+  EXPECT_THROW(window_.hand_over(start(600)), program::End);
   EXPECT_TRUE(child_ran());
 }
 
@@ -128,7 +128,7 @@ TEST_F(WindowDuringAChild, KeysThatArriveMeanwhileReachTheNextChoice) {
   {
     DelayedPost post{hwnd_, WM_KEYDOWN, VK_DOWN};
     post.start();
-    window_.run_child(start(600));
+    window_.hand_over(start(600));
   }
   const textui::Event ev = window_.wait_event();
   EXPECT_EQ(ev.type, textui::EventType::Key);

@@ -196,13 +196,6 @@ class WaysOut(LauncherTest):
                 finally:
                     launcher.kill()
 
-    def test_alt_c_and_enter_end_the_no_programs_alert(self):
-        for keys in (["Return"], ["alt+c"]):
-            with self.subTest(keys[0]):
-                launcher = self.start()
-                launcher.key(*keys)
-                self.assert_ends_with_status_0(launcher)
-
     def test_the_no_programs_alert(self):
         launcher = self.start()
         g = self.assert_grid_window(launcher, 25, 80)

@@ -1,16 +1,15 @@
 // The Windows file system: the system's own search given each path as it is,
 // with directories, hidden and system files left out, names in code page
 // 852, the current directory and its drive letter.
-#include "win32_file_system.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "cp852.hpp"
+#include "cp852_wide.hpp"
 #include "file_system_rules.hpp"
 #include "temp_dir.hpp"
-#include "wide_text.hpp"
+#include "win32_file_system.hpp"
 
 namespace {
 
@@ -36,7 +35,7 @@ class Win32Files : public testing::Test {
     tree_.file(L"pelk\\EURO\u20AC.EXE");
   }
   // `rel` below the tree as a text of the launcher.
-  std::string in_tree(const std::wstring& rel) const { return sys::win32::narrow(tree_.at(rel).wstring()); }
+  std::string in_tree(const std::wstring& rel) const { return cp852::from_wide(tree_.at(rel).wstring()); }
   // The same from the root of the tree's drive: "\users\...\rel".
   std::string from_root(const std::wstring& rel) const { return in_tree(rel).substr(2); }
   std::vector<std::string> sorted(std::vector<std::string> v) const {

@@ -34,19 +34,14 @@ TEST(KeyDown, TheKeysThatMoveOrChoose) {
     EXPECT_FALSE(key_down_event(vk).has_value()) << vk;
 }
 
-TEST(CharEvent, CharactersBecomeTheirCodePage852Bytes) {
-  const struct {
-    char32_t ch;
-    std::uint8_t byte;
-  } cases[] = {
-      {U'1', '1'}, {U'o', 'o'}, {U' ', ' '}, {U'\u0151', 0x8B}, {U'\u0170', 0xEB},
-      {U'\u20AC', '?'}, {U'\U0001F600', '?'},
-  };
-  for (const auto& c : cases) {
-    const auto ev = char_event(c.ch);
-    ASSERT_TRUE(ev.has_value());
-    EXPECT_EQ(ev->key, Key::Char);
-    EXPECT_EQ(ev->ch, c.byte) << static_cast<unsigned>(c.ch);
+TEST(CharEvent, CharactersAreTypedCharactersAndControlsAreLeftToTheKeys) {
+  // What a character is, is the core's rule (Event::typed); here it only
+  // must reach it.
+  for (char32_t ch : {U'1', U'o', U'\u0151', U'\u20AC', U'\U0001F600'}) {
+    const auto ev = char_event(ch);
+    ASSERT_TRUE(ev.has_value()) << static_cast<unsigned>(ch);
+    EXPECT_EQ(ev->key, Event::typed(ch).key);
+    EXPECT_EQ(ev->ch, Event::typed(ch).ch);
   }
   // Enter and Esc come as keys; Tab, Backspace and Ctrl+letters are nothing.
   for (char32_t ch : {U'\r', U'\x1B', U'\t', U'\b', U'\x03', U'\x7F'}) EXPECT_FALSE(char_event(ch).has_value());
