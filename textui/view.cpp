@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace textui {
-namespace {
-
-int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-}  // namespace
 
 int ViewAxis::to_grid(int surface_pos) const { return first + floor_div(surface_pos - origin, std::max(cell, 1)); }
 

@@ -6,6 +6,10 @@
 
 namespace textui {
 
+// a / b rounded towards minus infinity (b > 0): the cell under a point left
+// of or above the grid is below 0, not 0.
+constexpr int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 struct ViewAxis {
   int origin = 0;  // the surface position where the first shown cell begins
   int cell = 1;    // the size of a cell on the surface (1 for a terminal)

@@ -222,22 +222,28 @@ std::shared_ptr<const DirectoryIndex> PosixFileSystem::index_of(const std::strin
   return index;
 }
 
-std::optional<std::string> PosixFileSystem::find_subdir(const std::string& dir, const std::string& component) {
-  if (!windows_could_hold(component)) return std::nullopt;
+std::optional<std::string> PosixFileSystem::find_entry(const std::string& dir, const std::string& name,
+                                                       EntryKind kind) {
+  if (!windows_could_hold(name)) return std::nullopt;
   if (!kept(dir)) {
     // The likely spellings answer without a read of the directory.
-    for (const std::string& spelling : likely_spellings(component)) {
+    for (const std::string& spelling : likely_spellings(name)) {
       std::string full = join(dir, spelling);
-      if (is_dir(full)) return full;
+      if (kind(full, spelling)) return full;
     }
   }
   const auto index = index_of(dir);
   if (!index) return std::nullopt;
-  for (std::string_view name : index->named(component)) {
-    std::string full = join(dir, cp852::to_utf8(name));
-    if (is_dir(full)) return full;
+  for (std::string_view stored : index->named(name)) {
+    const std::string on_disk = cp852::to_utf8(stored);
+    std::string full = join(dir, on_disk);
+    if (kind(full, on_disk)) return full;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> PosixFileSystem::find_subdir(const std::string& dir, const std::string& component) {
+  return find_entry(dir, component, [](const std::string& full, std::string_view) { return is_dir(full); });
 }
 
 template <typename F>
@@ -266,20 +272,7 @@ bool PosixFileSystem::file_exists(std::string_view path) {
       });
       return any;
     }
-    // One name.
-    if (!windows_could_hold(where->pattern)) return false;
-    if (!kept(where->dir)) {
-      // Its likely spellings answer without a read of the directory.
-      for (const std::string& spelling : likely_spellings(where->pattern))
-        if (is_plain_file(join(where->dir, spelling), spelling)) return true;
-    }
-    const auto index = index_of(where->dir);
-    if (!index) return false;
-    for (std::string_view name : index->named(where->pattern)) {
-      const std::string on_disk = cp852::to_utf8(name);
-      if (is_plain_file(join(where->dir, on_disk), on_disk)) return true;
-    }
-    return false;
+    return find_entry(where->dir, where->pattern, &is_plain_file).has_value();
   } catch (...) {
     return false;
   }

@@ -38,6 +38,13 @@ class PosixFileSystem : public FileSystem {
     std::string pattern;  // the last component, code page 852
   };
   std::optional<std::string> resolve_dir(std::string_view path);
+  // Whether the entry at a full path (its name on disk given too) is of the
+  // kind that a lookup wants.
+  using EntryKind = bool (*)(const std::string& full, std::string_view on_disk);
+  // The full path of the entry of `dir` named `name` (no wildcards; letter
+  // case ignored) that is of `kind`; none when no Windows drive could hold
+  // the name.
+  std::optional<std::string> find_entry(const std::string& dir, const std::string& name, EntryKind kind);
   // The subdirectory of `dir` whose name matches `component` with letter
   // case ignored.
   std::optional<std::string> find_subdir(const std::string& dir, const std::string& component);

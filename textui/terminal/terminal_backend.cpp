@@ -391,12 +391,8 @@ Event TerminalBackend::next_event(const Grid& grid) {
 }
 
 bool TerminalBackend::hand_over(const ChildStart& start) {
+  // The window is open: the text window opens it before anything else.
   State& s = *state_;
-  if (s.screen == nullptr) {
-    const auto child = start();
-    if (child) wait_for_child(*child);
-    return child.has_value();
-  }
   // The terminal's modes go back to the shell's before the child starts, so
   // that it never sees the program's; that shows nothing yet.
   s.shell_mode.emplace();

@@ -18,6 +18,13 @@ void set_handler(int sig, void (*handler)(int), struct sigaction* old = nullptr)
   sigaction(sig, &act, old);
 }
 
+// Ctrl-C ignored, Ctrl-Z's default: the keys of the shell's mode are the
+// child's. The dispositions before go to `old_interrupt` and `old_stop`.
+void shell_mode_dispositions(struct sigaction* old_interrupt = nullptr, struct sigaction* old_stop = nullptr) {
+  set_handler(SIGINT, SIG_IGN, old_interrupt);
+  set_handler(SIGTSTP, SIG_DFL, old_stop);
+}
+
 }  // namespace
 
 void install() {
@@ -34,10 +41,7 @@ void install() {
 
 bool close_requested() { return noted != 0; }
 
-ShellMode::ShellMode() {
-  set_handler(SIGINT, SIG_IGN, &interrupt_);
-  set_handler(SIGTSTP, SIG_DFL, &stop_);
-}
+ShellMode::ShellMode() { shell_mode_dispositions(&interrupt_, &stop_); }
 
 ShellMode::~ShellMode() {
   sigaction(SIGINT, &interrupt_, nullptr);
@@ -53,9 +57,6 @@ HeldBack::HeldBack() {
 
 HeldBack::~HeldBack() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
 
-void shell_mode_for_good() {
-  set_handler(SIGINT, SIG_IGN);
-  set_handler(SIGTSTP, SIG_DFL);
-}
+void shell_mode_for_good() { shell_mode_dispositions(); }
 
 }  // namespace textui::terminal_signals

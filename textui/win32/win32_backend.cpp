@@ -3,9 +3,10 @@
 #include "win32_window.hpp"
 
 namespace textui {
+namespace {
 
-namespace win32 {
-
+// Waits until the process `handle` has ended, dispatching the thread's
+// messages meanwhile.
 void wait_dispatching(HANDLE handle) {
   for (;;) {
     const DWORD r = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT);
@@ -29,7 +30,7 @@ void wait_dispatching(HANDLE handle) {
   }
 }
 
-}  // namespace win32
+}  // namespace
 
 Win32Backend::Win32Backend() : window_(std::make_unique<win32::Window>()) {}
 Win32Backend::~Win32Backend() = default;
@@ -59,7 +60,7 @@ bool Win32Backend::hand_over(const ChildStart& start) {
   const auto child = start();
   if (!child) return false;
   const auto process = reinterpret_cast<HANDLE>(child->native);
-  win32::wait_dispatching(process);
+  wait_dispatching(process);
   CloseHandle(process);
   return true;
 }

@@ -10,9 +10,6 @@ namespace textui {
 
 namespace win32 {
 class Window;
-// Waits until the process `handle` has ended, dispatching the thread's
-// messages meanwhile.
-void wait_dispatching(void* handle);
 }
 
 class Win32Backend : public Backend {

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace textui::win32 {
-namespace {
-
-int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-}  // namespace
 
 Rect centred(Size outer, Rect area) {
   const int left = area.left + floor_div(area.width() - outer.w, 2);
