@@ -140,9 +140,11 @@ class Launcher:
     """The launcher started in a tmux pane on a fresh drive."""
 
     def __init__(self, test, files=(), *, rows=40, cols=100, start="", term="screen", locale="C.UTF-8",
-                 child_seconds=0.3, comspec=None, launcher_term=None):
+                 child_seconds=0.3, comspec=None, launcher_term=None, job_control=False):
         """`comspec` replaces the recording interpreter; `launcher_term` is the
-        TERM that the launcher gets ("" for none at all), else the pane's."""
+        TERM that the launcher gets ("" for none at all), else the pane's;
+        `job_control` runs it as a job of a shell with job control, which
+        continues it with `fg` (see go_on) when it stops."""
         self.test = test
         self.rows, self.cols = rows, cols
         self.tmp = tempfile.mkdtemp(prefix="launcher-e2e-")
@@ -160,9 +162,12 @@ class Launcher:
         self.wrapper_pid_file = os.path.join(self.tmp, "wrapper-pid")
         self.recorder = os.path.join(self.tmp, "cmd.exe")
         self.output_file = os.path.join(self.tmp, "output")
+        self.stopped_file = os.path.join(self.tmp, "stopped")
+        self.go_file = os.path.join(self.tmp, "go")
         self.child_seconds = child_seconds
         self._write_recorder()
-        wrapper = self._write_wrapper(locale, self.recorder if comspec is None else comspec, launcher_term)
+        wrapper = self._write_wrapper(locale, self.recorder if comspec is None else comspec, launcher_term,
+                                      job_control)
         conf = os.path.join(self.tmp, "tmux.conf")
         with open(conf, "w") as f:
             f.write("set -g status off\n")
@@ -190,7 +195,7 @@ class Launcher:
             f.write(f"printf '%s\\n' {shlex.quote(INTERPRETER_ENDED)}\n")
         os.chmod(self.recorder, 0o755)
 
-    def _write_wrapper(self, locale, comspec, launcher_term):
+    def _write_wrapper(self, locale, comspec, launcher_term, job_control):
         q = shlex.quote
         locale_env = f"LANG={q(locale)}" if locale else ""
         if launcher_term is None:
@@ -199,6 +204,20 @@ class Launcher:
             term_env = "-u TERM"
         else:
             term_env = f"TERM={q(launcher_term)}"
+        if job_control:
+            # The launcher in a process group of its own, in the terminal's
+            # foreground; when it stops, the shell has the terminal, notes
+            # its modes, and continues the job once the test says so.
+            monitor = "set -m"
+            after = f"""while [ "$rc" -gt 128 ] && grep -q '^State:.*T' /proc/"$(cat {q(self.pid_file)})"/status; do
+  stty -a > {q(self.stopped_file)}.new; mv {q(self.stopped_file)}.new {q(self.stopped_file)}
+  while [ ! -e {q(self.go_file)} ]; do sleep 0.02; done
+  rm -f {q(self.go_file)} {q(self.stopped_file)}
+  fg %1 > /dev/null
+  rc=$?
+done"""
+        else:
+            monitor = after = ""
         path = os.path.join(self.tmp, "pane.sh")
         with open(path, "w") as f:
             f.write(f"""# The pane's command, in a user and mount namespace of its own.
@@ -210,9 +229,12 @@ trap : HUP INT QUIT
 echo $$ > {q(self.wrapper_pid_file)}
 mount --bind {q(self.drive)} {q(self.drive)} || {{ echo mount-failed > {q(self.status_file)}; exit 1; }}
 cd {q(self.start_dir)} || exit 1
+{monitor}
 env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES {term_env} {locale_env} COMSPEC={q(comspec)} \\
   /bin/sh -c 'echo $$ > "$1"; exec "$2"' pane {q(self.pid_file)} {q(LAUNCHER)}
-echo $? > {q(self.status_file)}.new
+rc=$?
+{after}
+echo $rc > {q(self.status_file)}.new
 stty -a > {q(self.stty_file)} 2>&1
 mv {q(self.status_file)}.new {q(self.status_file)}
 # Keeps the pane open until the terminal goes away.
@@ -310,21 +332,22 @@ exec cat > /dev/null
     def title(self):
         return self.pane("#{pane_title}")
 
-    def wait_screen(self, predicate, what, timeout=5.0):
+    def wait_screen(self, predicate, what, timeout=5.0, alternate=True):
         """Polls the pane until `predicate(screen)` holds, with the screen
         shown when it never does. Only the launcher's own screen (the
-        alternate screen) counts."""
+        alternate screen) counts, unless its terminal type has none."""
         deadline = time.monotonic() + timeout
         while True:
             screen = self.screen()
-            if self.pane("#{alternate_on}") == "1" and predicate(screen):
+            if (not alternate or self.pane("#{alternate_on}") == "1") and predicate(screen):
                 return screen
             if time.monotonic() > deadline:
                 self.test.fail(f"the pane never showed {what}; it shows:\n{screen.text()}")
             time.sleep(0.02)
 
-    def wait_text(self, *texts, timeout=5.0):
-        return self.wait_screen(lambda s: all(s.find(t) for t in texts), " and ".join(map(repr, texts)), timeout)
+    def wait_text(self, *texts, timeout=5.0, alternate=True):
+        return self.wait_screen(lambda s: all(s.find(t) for t in texts), " and ".join(map(repr, texts)), timeout,
+                                alternate)
 
     def wait_light_bar(self, label, timeout=5.0):
         """Waits until exactly one row has the light bar (black on cyan) and
@@ -369,6 +392,22 @@ exec cat > /dev/null
     def assert_exits_with_zero(self, timeout=5.0):
         self.test.assertEqual(self.wait_exit(timeout), "0", "exit status")
 
+    def wait_stopped(self, timeout=5.0):
+        """Under job control: waits until the launcher has stopped and its
+        shell has the terminal; gives the terminal's modes then."""
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(self.stopped_file):
+            if time.monotonic() > deadline:
+                self.test.fail("the launcher did not stop")
+            time.sleep(0.02)
+        with open(self.stopped_file) as f:
+            return f.read().split()
+
+    def go_on(self):
+        """Under job control: the shell continues the stopped launcher with fg."""
+        with open(self.go_file, "w"):
+            pass
+
     def assert_terminal_restored(self):
         """After the launcher: the pane back on its ordinary screen, cursor
         shown, no mouse reports, and the terminal's line discipline as the
@@ -378,9 +417,12 @@ exec cat > /dev/null
         t.assertEqual(self.pane("#{cursor_flag}"), "1", "the cursor is still hidden")
         t.assertEqual(self.pane("#{mouse_any_flag}"), "0", "mouse reports are still on")
         with open(self.stty_file) as f:
-            modes = f.read().split()
+            self.assert_shell_modes(f.read().split())
+
+    def assert_shell_modes(self, modes):
+        """The terminal's line discipline as the shell had it (stty -a)."""
         for mode in ("icanon", "echo", "isig", "icrnl"):
-            t.assertIn(mode, modes, f"terminal mode {mode} not restored")
+            self.test.assertIn(mode, modes, f"terminal mode {mode} not restored")
 
     def runs(self):
         """The interpreter's starts so far, each once it has ended."""

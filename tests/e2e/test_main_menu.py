@@ -1,6 +1,8 @@
 """The main menu in the terminal: layout, colours, title, running a fixed
 program and coming back, typeahead, and the ways out."""
 
+import random
+import time
 import unittest
 
 from e2e_support import BLACK, CYAN, GREY, Launcher, grid_origin, main
@@ -106,12 +108,24 @@ class MainMenuTest(unittest.TestCase):
         # A digit with no entry, a letter, Alt with another letter, a
         # function key, Tab: the light bar stays, nothing runs.
         launcher.keys("7", "x", "M-x", "F5", "Tab", "BSpace")
+        # Bytes that are no character, however often: what a Latin-2
+        # terminal sends for "ő", a byte that UTF-8 never has, a lone lead
+        # byte, each a few times, apart; then a storm of bytes above 0x7F
+        # (no digit, Esc or control among them).
+        for byte in (0xF5, 0xFF, 0xC3):
+            for _ in range(3):
+                launcher.raw_input(bytes([byte]))
+                time.sleep(0.15)
+        storm = random.Random(14)
+        for _ in range(20):
+            launcher.raw_input(bytes(storm.randrange(0x80, 0x100) for _ in range(64)))
         launcher.assert_still_running()
         launcher.keys("Down")
         launcher.wait_light_bar(LABELS[1])
         self.assertEqual(launcher.runs(), [])
         launcher.keys("Escape")
         launcher.assert_exits_with_zero()
+        launcher.assert_terminal_restored()
 
     def test_an_interpreter_that_cannot_start_leaves_the_screen_in_place(self):
         # COMSPEC names a missing file, a file without execute permission, a
@@ -134,6 +148,15 @@ class MainMenuTest(unittest.TestCase):
                 launcher.keys("Escape")
                 launcher.assert_exits_with_zero()
                 self.assertEqual(launcher.runs(), [])
+
+    def test_on_a_linux_consoles_terminal_type(self):
+        # The curses library then loads the mouse server's client library,
+        # which keeps memory of its own: the sanitizer build ends with 0 too.
+        # (A Linux console has no second screen.)
+        launcher = Launcher(self, FILES, launcher_term="linux")
+        launcher.wait_text(*LABELS, alternate=False)
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
 
     def test_without_a_locale(self):
         launcher = Launcher(self, FILES, locale=None)

@@ -1,7 +1,8 @@
 """A hang-up or termination signal closes the window: exit status 0, the
 terminal restored. The keys that make signals in the terminal's ordinary
 mode (Ctrl-C, Ctrl-\\) are the interpreter's, never a way out of the
-launcher."""
+launcher. A stop from outside stops it with the terminal as the shell had
+it, and storms of stops and resizes leave the terminal restored."""
 
 import os
 import signal
@@ -11,6 +12,22 @@ import unittest
 from e2e_support import Launcher, main, running
 
 FILES = ["falvoni.bat", "falvoni/torbine.exe"]
+# Payroll 2019 and 2018, whose batch file is missing: a sub-menu and an alert.
+PAYROLL = ["pelk/pelk18.exe", "pelk/pelk19.exe", "qz19.bat"]
+
+
+def storm(launcher, sizes=()):
+    """200 stops and 200 resize signals from outside, the pane resized to
+    each of `sizes` on the way and back to its own size, then a SIGCONT."""
+    pid = launcher.launcher_pid()
+    own = (launcher.rows, launcher.cols)
+    for i in range(200):
+        os.kill(pid, signal.SIGTSTP)
+        os.kill(pid, signal.SIGWINCH)
+        if sizes and i % (200 // len(sizes)) == 0:
+            launcher.resize(*sizes[i * len(sizes) // 200])
+    launcher.resize(*own)
+    os.kill(pid, signal.SIGCONT)
 
 
 class SignalsTest(unittest.TestCase):
@@ -79,6 +96,54 @@ class SignalsTest(unittest.TestCase):
         self.assertLess(time.monotonic() - started, 10, "the interpreter did not end on Ctrl-C")
         launcher.keys("Escape")
         launcher.assert_exits_with_zero()
+
+    def test_storms_of_stops_and_resizes_leave_the_terminal_restored(self):
+        # No shell with job control: a stop is dropped, and the launcher goes
+        # on at once, each time.
+        launcher = Launcher(self, PAYROLL)
+        launcher.wait_light_bar("1 - Bérszámfejtés 2019")
+        storm(launcher)
+        launcher.wait_light_bar("1 - Bérszámfejtés 2019")
+        launcher.keys("2")
+        launcher.wait_light_bar("1 - Bérszámfejtés 2018")
+        storm(launcher, sizes=[(24, 80), (12, 30), (50, 120)])
+        launcher.wait_light_bar("1 - Bérszámfejtés 2018")
+        launcher.keys("1")
+        launcher.wait_text("A:\\QZ18.BAT nem")
+        storm(launcher, sizes=[(10, 20), (30, 60)])
+        launcher.wait_text("A:\\QZ18.BAT nem")
+        launcher.keys("Enter")
+        launcher.wait_light_bar("1 - Bérszámfejtés 2018")
+        launcher.keys("Escape")
+        launcher.wait_light_bar("2 - Bérszámfejtés 2018")
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
+        launcher.assert_terminal_restored()
+        self.assertEqual(launcher.runs(), [])
+
+    def test_a_stop_from_outside_stops_it_and_fg_brings_it_back(self):
+        launcher = Launcher(self, FILES, job_control=True)
+        launcher.wait_light_bar("1 - Kettős könyvelés")
+        launcher.keys("Down")
+        launcher.wait_light_bar("0 - Kilépés")
+        os.kill(launcher.launcher_pid(), signal.SIGTSTP)
+        # Stopped, with the shell's modes and its ordinary screen.
+        launcher.assert_shell_modes(launcher.wait_stopped())
+        self.assertEqual(launcher.pane("#{alternate_on}"), "0")
+        with open(f"/proc/{launcher.launcher_pid()}/status") as f:
+            self.assertIn("T (stopped)", f.read())
+        launcher.go_on()
+        launcher.wait_light_bar("0 - Kilépés")
+        launcher.keys("Up")
+        launcher.wait_light_bar("1 - Kettős könyvelés")
+        # Again, and then out.
+        os.kill(launcher.launcher_pid(), signal.SIGTSTP)
+        launcher.wait_stopped()
+        launcher.go_on()
+        launcher.wait_light_bar("1 - Kettős könyvelés")
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
+        launcher.assert_terminal_restored()
 
     def test_terminal_hang_up(self):
         launcher = Launcher(self, FILES)

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +160,7 @@ struct TerminalBackend::State {
   Event after_escape();
   void take_mouse();
   bool wait_for_input(const terminal_signals::HeldBack& held);
+  void stop(const Grid& grid);
   void close_screen();
 };
 
@@ -276,13 +278,32 @@ void TerminalBackend::State::take_mouse() {
 
 // Sleeps until the terminal has input or a signal comes, the held-back
 // signals let through for just that long. False when the terminal is gone:
-// hung up, or at its end, which reads that give nothing although input is
-// ready show a few times in a row.
+// hung up, or at the end of its input, which shows as input ready with no
+// byte to read, a few times in a row. Bytes that curses cannot decode are
+// input all the same: it reads them and gives nothing, however often.
 bool TerminalBackend::State::wait_for_input(const terminal_signals::HeldBack& held) {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
   if (ppoll(&fd, 1, nullptr, &held.during_wait()) < 0) return true;  // a signal: look again
   if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return false;
-  return (fd.revents & POLLIN) == 0 || ++ready_but_empty < 3;
+  if ((fd.revents & POLLIN) == 0) return true;
+  int waiting = 0;
+  if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0) {
+    ready_but_empty = 0;
+    return true;
+  }
+  return ++ready_but_empty < 3;
+}
+
+// A stop from outside: the shell's modes and screen while stopped, and the
+// grid drawn anew when the program goes on.
+void TerminalBackend::State::stop(const Grid& grid) {
+  motion_reporting(false);
+  def_prog_mode();
+  endwin();
+  terminal_signals::stop_now();
+  clearok(curscr, TRUE);
+  draw(grid, true);  // the first update takes the program mode back
+  announce();
 }
 
 void TerminalBackend::State::close_screen() {
@@ -370,6 +391,10 @@ Event TerminalBackend::next_event(const Grid& grid) {
       return ev;
     }
     if (terminal_signals::close_requested()) return Event::close();
+    if (terminal_signals::stop_requested()) {
+      s.stop(grid);
+      continue;
+    }
     const auto [rc, value] = s.read_key();
     if (rc == ERR) {
       if (!s.wait_for_input(held)) return Event::close();

@@ -7,8 +7,10 @@ namespace textui::terminal_signals {
 namespace {
 
 volatile std::sig_atomic_t noted = 0;
+volatile std::sig_atomic_t stop_noted = 0;
 
 extern "C" void note_close_request(int) { noted = 1; }
+extern "C" void note_stop_request(int) { stop_noted = 1; }
 
 void set_handler(int sig, void (*handler)(int), struct sigaction* old = nullptr) {
   struct sigaction act {};
@@ -31,15 +33,30 @@ void install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+  for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGTSTP}) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
-    set_handler(sig, note_close_request);
+    set_handler(sig, sig == SIGTSTP ? note_stop_request : note_close_request);
   }
   set_handler(SIGQUIT, SIG_IGN);
 }
 
 bool close_requested() { return noted != 0; }
+
+bool stop_requested() { return stop_noted != 0; }
+
+void stop_now() {
+  stop_noted = 0;
+  struct sigaction noting {};
+  set_handler(SIGTSTP, SIG_DFL, &noting);
+  sigset_t stop, before;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, &before);
+  raise(SIGTSTP);  // taken before raise returns: the process stops here
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGTSTP, &noting, nullptr);
+}
 
 ShellMode::ShellMode() { shell_mode_dispositions(&interrupt_, &stop_); }
 
@@ -51,7 +68,7 @@ ShellMode::~ShellMode() {
 HeldBack::HeldBack() {
   sigset_t held;
   sigemptyset(&held);
-  for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGWINCH}) sigaddset(&held, sig);
+  for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGTSTP, SIGWINCH}) sigaddset(&held, sig);
   sigprocmask(SIG_BLOCK, &held, &before_);
 }
 
