@@ -76,6 +76,7 @@ void show_alert(TextWindow& window, std::string_view message) {
     for (int c = l.left; c < l.left + l.width; ++c)
       if (grid.contains(r, c)) under.push_back(grid.at(r, c));
   const Cursor saved_cursor = grid.cursor;
+  const CellPos saved_focus = grid.focus;
 
   auto put = [&](int r, int c, std::uint8_t ch, Attr attr) {
     if (grid.contains(r, c)) grid.at(r, c) = Cell{ch, attr};
@@ -108,8 +109,8 @@ void show_alert(TextWindow& window, std::string_view message) {
   grid.write(l.button_row, l.button_col, " Ok ", kButtonAttr);
 
   window.set_cursor_visible(false);
-  // The hidden cursor marks the box, so a view smaller than the grid shows it.
-  window.set_cursor(l.button_row, l.button_col);
+  // A view smaller than the grid shows the box around its button.
+  window.keep_in_view(l.button_row, l.button_col);
   for (;;) {
     Event ev = window.wait_event(true);
     if (ev.type == EventType::Key) {
@@ -126,6 +127,7 @@ void show_alert(TextWindow& window, std::string_view message) {
     for (int c = l.left; c < l.left + l.width; ++c)
       if (grid.contains(r, c)) grid.at(r, c) = under[k++];
   grid.cursor = saved_cursor;
+  grid.focus = saved_focus;
 }
 
 }  // namespace textui

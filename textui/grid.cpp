@@ -13,6 +13,7 @@ void Grid::resize(int rows, int cols, Attr attr) {
   ++revision_;
   cursor.row = std::min(cursor.row, rows_ - 1);
   cursor.col = std::min(cursor.col, cols_ - 1);
+  focus = CellPos{};
 }
 
 void Grid::fill(Attr attr) {

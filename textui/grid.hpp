@@ -1,5 +1,5 @@
 // The text window's contents: a grid of character cells with colour
-// attributes, and the cursor.
+// attributes, the cursor, and the cell that a view kept in sight.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,13 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// A cell's place in the grid.
+struct CellPos {
+  int row = 0;
+  int col = 0;
+  bool operator==(const CellPos&) const = default;
+};
+
 struct Cursor {
   int row = 0;
   int col = 0;
@@ -33,7 +40,8 @@ class Grid {
 
   int rows() const { return rows_; }
   int cols() const { return cols_; }
-  // A new size keeps nothing: every cell becomes a blank in `attr`.
+  // A new size keeps nothing: every cell becomes a blank in `attr`, and the
+  // focus goes to the top left corner.
   void resize(int rows, int cols, Attr attr);
   void fill(Attr attr);
 
@@ -52,6 +60,11 @@ class Grid {
   void write(int row, int col, std::string_view text, Attr attr);
 
   Cursor cursor;
+  // The cell that a view smaller than the grid keeps in sight: the light
+  // bar while a menu waits, and where it was chosen until another choice
+  // moves it; an alert's button while it waits. Only a resize moves it
+  // otherwise: a clear, a write and the cursor leave it.
+  CellPos focus;
 
  private:
   std::size_t index(int row, int col) const {

@@ -45,9 +45,10 @@ int LightBarMenu::choose(std::optional<int> start) {
   bool chosen = false;
   while (!chosen) {
     draw(current, window_.colours().enhanced);
-    // The hidden cursor marks the light bar, so a view smaller than the grid
-    // keeps it in sight.
-    window_.set_cursor(items_[current].row, items_[current].col);
+    // A view smaller than the grid follows the light bar, and stays where
+    // it was chosen: through the command that follows, and the menu drawn
+    // again after it.
+    window_.keep_in_view(items_[current].row, items_[current].col);
     Event ev = window_.wait_event();
     std::size_t next = current;
     if (ev.type == EventType::Key) {

@@ -36,6 +36,10 @@ void TextWindow::set_cursor(int row, int col) {
   grid_.cursor.col = std::clamp(col, 0, grid_.cols() - 1);
 }
 
+void TextWindow::keep_in_view(int row, int col) {
+  grid_.focus = CellPos{std::clamp(row, 0, grid_.rows() - 1), std::clamp(col, 0, grid_.cols() - 1)};
+}
+
 Event TextWindow::wait_event(bool any_mouse) {
   ensure_shown();
   for (;;) {

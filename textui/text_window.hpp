@@ -42,6 +42,8 @@ class TextWindow {
   int cursor_col() const { return grid_.cursor.col; }
   void set_cursor(int row, int col);
   void set_cursor_visible(bool visible) { grid_.cursor.visible = visible; }
+  // The cell that a view smaller than the grid is to keep in sight.
+  void keep_in_view(int row, int col);
   const Grid& grid() const { return grid_; }
   Grid& grid() { return grid_; }
 

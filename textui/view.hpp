@@ -28,8 +28,9 @@ struct ViewAxis {
 // A grid of `size` cells, each `cell` long, on a surface `surface` long.
 // When it fits it is centred. Otherwise it starts at the surface's start and
 // shows the cells that fit, at least one: the same ones as `previous_first`
-// as long as `cursor` stays at least `margin` cells (or as many as the view
-// allows) from their edges, else moved just as far as needed.
-ViewAxis place_axis(int size, int cell, int surface, int cursor, int previous_first, int margin);
+// as long as `focus` (the grid's focus) stays at least `margin` cells (or as
+// many as the view allows) from their edges, else moved just as far as
+// needed.
+ViewAxis place_axis(int size, int cell, int surface, int focus, int previous_first, int margin);
 
 }  // namespace textui

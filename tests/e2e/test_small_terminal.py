@@ -2,6 +2,7 @@
 a resize redraws; only names that a Windows drive could hold are offered,
 and a control byte of such a name shows as its glyph."""
 
+import os
 import unittest
 
 from e2e_support import BLACK, CYAN, GREY, Launcher, grid_origin, main
@@ -46,6 +47,24 @@ class SmallTerminalTest(unittest.TestCase):
         self.assertTrue(2 <= row <= 7, f"light bar on pane row {row}")
         self.assertEqual(screen.line(row - 2).strip(), year_item(5))
         self.assertEqual(screen.line(row + 2).strip(), year_item(7))
+        launcher.keys("Escape")
+        launcher.wait_light_bar(MAIN_LABELS[1])
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
+
+    def test_a_choice_and_its_command_leave_the_view_where_it_was(self):
+        launcher = Launcher(self, ALL_YEARS, rows=24, cols=80)
+        launcher.wait_light_bar(MAIN_LABELS[0])
+        launcher.keys("2", "Down", "Down", "Down", "Down")
+        chosen, row = launcher.wait_light_bar(year_item(5))
+        self.assertEqual(chosen.line(1).strip(), year_item(1))
+        launcher.record_output()
+        launcher.expect_run(launcher.through_interpreter("Enter"), "/c", "\\MORSA54\\MORSA54.BAT",
+                            cwd=os.path.join(launcher.drive, "morsa54"))
+        back, back_row = launcher.wait_light_bar(year_item(5))
+        self.assertEqual((back_row, back.text()), (row, chosen.text()))
+        # Not even for a moment the end of the sub-menu.
+        self.assertNotIn("0 - Vissza".encode(), launcher.output())
         launcher.keys("Escape")
         launcher.wait_light_bar(MAIN_LABELS[1])
         launcher.keys("Escape")

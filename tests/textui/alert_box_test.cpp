@@ -101,6 +101,7 @@ TEST_F(AlertShown, DrawsFrameLinesAndButtonInItsOwnColoursThenRestoresEverything
   h.window.clear();
   h.window.write(1, 0, "0123456789012345678901234567");
   h.window.set_cursor(2, 5);
+  h.window.keep_in_view(1, 7);
   const textui::Grid before = h.window.grid();
   h.keys({Key::Enter});
   textui::show_alert(h.window, cp852::from_utf8("C:\\QZ18.BAT nem található!"));
@@ -114,8 +115,10 @@ TEST_F(AlertShown, DrawsFrameLinesAndButtonInItsOwnColoursThenRestoresEverything
   EXPECT_EQ(row_attrs(shown, 3).substr(4 * 3, 9 * 3 - 1), "4F 4F 4F 4F 4F 4F 4F 1F 1F");
   EXPECT_EQ(shown.at(0, 3).attr, 0x70);
   EXPECT_FALSE(shown.cursor.visible);
+  EXPECT_EQ(shown.focus, (textui::CellPos{3, 11}));  // a view smaller than the grid shows the button
 
   EXPECT_EQ(h.window.grid().cursor, before.cursor);
+  EXPECT_EQ(h.window.grid().focus, before.focus);
   for (int r = 0; r < 5; ++r) EXPECT_EQ(row_text(h.window.grid(), r), row_text(before, r));
   for (int r = 0; r < 5; ++r) EXPECT_EQ(row_attrs(h.window.grid(), r), row_attrs(before, r));
 }

@@ -131,6 +131,32 @@ TEST(LightBarMenu, DrawsTheBarInTheEnhancedColourWithTheCursorHidden) {
   EXPECT_TRUE(h.window.grid().cursor.visible);
 }
 
+TEST(LightBarMenu, TheViewFollowsTheLightBarAndStaysWhereItWasChosen) {
+  doubles::HeadlessScreen h;
+  h.window.set_colours("N/W,N/BG");
+  const auto items = labels(19);
+  auto show = [&] {
+    h.window.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) h.menu.place(2 * static_cast<int>(i) + 1, 3, items[i]);
+  };
+  h.window.set_size(41, 18);
+  show();
+  h.keys({Key::Down, Key::Down, Key::Down, Key::Down, Key::Enter});
+  EXPECT_EQ(h.menu.choose(), 5);
+  std::vector<int> focus_rows;
+  for (const auto& snap : h.backend.snapshots()) focus_rows.push_back(snap.focus.row);
+  EXPECT_EQ(focus_rows, (std::vector<int>{1, 3, 5, 7, 9}));
+  // Neither the cursor (back after the last item placed), nor the command's
+  // hand-over, nor the menu drawn again moves it.
+  EXPECT_EQ(h.window.cursor_row(), 39);
+  h.window.hand_over([] { return std::optional<program::ChildProcess>{program::ChildProcess{}}; });
+  show();
+  EXPECT_EQ(h.window.grid().focus, (textui::CellPos{9, 3}));
+  // A new size starts at the top left corner.
+  h.window.set_size(41, 18);
+  EXPECT_EQ(h.window.grid().focus, (textui::CellPos{0, 0}));
+}
+
 TEST(LightBarMenu, TypedLettersIgnoreLeadingBlanksAndLetterCase) {
   doubles::HeadlessScreen h;
   h.menu.place(1, 3, "  alma");

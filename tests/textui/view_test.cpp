@@ -14,7 +14,7 @@ using textui::ViewAxis;
 
 struct PlaceCase {
   const char* what;
-  int size, cell, surface, cursor, previous_first, margin;
+  int size, cell, surface, focus, previous_first, margin;
   ViewAxis expected;  // origin, cell, first, shown
 };
 
@@ -24,7 +24,7 @@ class Placing : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(Placing, GivesTheView) {
   const PlaceCase& c = GetParam();
-  EXPECT_EQ(place_axis(c.size, c.cell, c.surface, c.cursor, c.previous_first, c.margin), c.expected);
+  EXPECT_EQ(place_axis(c.size, c.cell, c.surface, c.focus, c.previous_first, c.margin), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Placing,
@@ -34,12 +34,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Placing,
                              PlaceCase{"terminal, exactly", 40, 1, 40, 39, 0, 4, ViewAxis{0, 1, 0, 40}},
                              PlaceCase{"pixels, fits", 11, 93, 1024, 0, 0, 0, ViewAxis{0, 93, 0, 11}},
                              PlaceCase{"pixels, fits with room", 7, 24, 400, 0, 0, 0, ViewAxis{116, 24, 0, 7}},
-                             // a grid bigger than the terminal: the part around the cursor, its
+                             // a grid bigger than the terminal: the part around the focus, its
                              // margin kept in view, moved no further than needed
-                             PlaceCase{"terminal, cursor in view", 97, 1, 10, 3, 0, 4, ViewAxis{0, 1, 0, 10}},
-                             PlaceCase{"terminal, cursor near the bottom", 97, 1, 10, 6, 0, 4, ViewAxis{0, 1, 1, 10}},
-                             PlaceCase{"terminal, cursor far below", 97, 1, 10, 50, 0, 4, ViewAxis{0, 1, 45, 10}},
-                             PlaceCase{"terminal, cursor back up", 97, 1, 10, 47, 45, 4, ViewAxis{0, 1, 43, 10}},
+                             PlaceCase{"terminal, focus in view", 97, 1, 10, 3, 0, 4, ViewAxis{0, 1, 0, 10}},
+                             PlaceCase{"terminal, focus near the bottom", 97, 1, 10, 6, 0, 4, ViewAxis{0, 1, 1, 10}},
+                             PlaceCase{"terminal, focus far below", 97, 1, 10, 50, 0, 4, ViewAxis{0, 1, 45, 10}},
+                             PlaceCase{"terminal, focus back up", 97, 1, 10, 47, 45, 4, ViewAxis{0, 1, 43, 10}},
                              PlaceCase{"terminal, never beyond the end", 97, 1, 10, 96, 0, 4, ViewAxis{0, 1, 87, 10}},
                              PlaceCase{"terminal, never before the start", 97, 1, 10, 0, 50, 4, ViewAxis{0, 1, 0, 10}},
                              PlaceCase{"terminal, margin as big as the view allows", 97, 1, 5, 20, 0, 4,

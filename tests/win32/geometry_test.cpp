@@ -7,6 +7,7 @@
 namespace {
 
 using namespace textui::win32;
+using textui::CellPos;
 
 constexpr Size kCell{14, 23};
 constexpr Frame kFrame{4, 27, 4, 4};
@@ -64,7 +65,7 @@ TEST(FillingCell, DividesTheClientAreaAmongTheCells) {
 
 TEST(PlaceGrid, CentresASmallGridAndMapsPixelsToItsCellsAndBeyond) {
   const Size cell{45, 93};
-  const View v = place_grid(11, 28, cell, Size{1280, 1024}, View{}, 0, 0);
+  const View v = place_grid(11, 28, cell, Size{1280, 1024}, View{}, CellPos{0, 0});
   EXPECT_EQ(v.cols.origin, (1280 - 28 * 45) / 2);
   EXPECT_EQ(v.rows.origin, (1024 - 11 * 93) / 2);
   EXPECT_EQ(v.rows.shown, 11);
@@ -77,15 +78,15 @@ TEST(PlaceGrid, CentresASmallGridAndMapsPixelsToItsCellsAndBeyond) {
   EXPECT_EQ(cell_at(v, 1279, 1023), (CellPos{11, 28}));
 }
 
-TEST(PlaceGrid, ScrollsAGridTooBigForTheWindowToTheCursor) {
-  const View v = place_grid(200, 30, kMinCell, Size{400, 800}, View{}, 150, 0);
+TEST(PlaceGrid, ScrollsAGridTooBigForTheWindowToTheFocus) {
+  const View v = place_grid(200, 30, kMinCell, Size{400, 800}, View{}, CellPos{150, 0});
   EXPECT_EQ(v.rows.shown, 100);
   EXPECT_EQ(v.rows.first, 51);
   EXPECT_EQ(v.rows.origin, 0);
   EXPECT_EQ(cell_at(v, v.cols.origin, 0), (CellPos{51, 0}));
-  // moved as little as possible: the cursor one row lower moves the view by one
-  EXPECT_EQ(place_grid(200, 30, kMinCell, Size{400, 800}, v, 151, 0).rows.first, 52);
-  EXPECT_EQ(place_grid(200, 30, kMinCell, Size{400, 800}, v, 60, 0).rows.first, 51);
+  // moved as little as possible: the focus one row lower moves the view by one
+  EXPECT_EQ(place_grid(200, 30, kMinCell, Size{400, 800}, v, CellPos{151, 0}).rows.first, 52);
+  EXPECT_EQ(place_grid(200, 30, kMinCell, Size{400, 800}, v, CellPos{60, 0}).rows.first, 51);
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ namespace {
 
 using namespace cp852::literals;
 
-// The cells kept in view around the cursor when the grid is bigger than the
-// terminal: the light bar's neighbours, and a whole alert box around its
-// button.
+// The cells kept in view around the grid's focus when the grid is bigger
+// than the terminal: the light bar's neighbours, and a whole alert box
+// around its button.
 constexpr int kRowMargin = 4;
 constexpr int kColMargin = 8;
 
@@ -176,8 +176,8 @@ short TerminalBackend::State::pair_for(const CellStyle& style) {
 void TerminalBackend::State::draw(const Grid& grid, bool refresh) {
   const int lines = getmaxy(stdscr);
   const int columns = getmaxx(stdscr);
-  const ViewAxis new_rows = place_axis(grid.rows(), 1, lines, grid.cursor.row, rows.first, kRowMargin);
-  const ViewAxis new_cols = place_axis(grid.cols(), 1, columns, grid.cursor.col, cols.first, kColMargin);
+  const ViewAxis new_rows = place_axis(grid.rows(), 1, lines, grid.focus.row, rows.first, kRowMargin);
+  const ViewAxis new_cols = place_axis(grid.cols(), 1, columns, grid.focus.col, cols.first, kColMargin);
   const bool same_screen = lines == drawn_lines && columns == drawn_columns;
   if (!refresh && same_screen && drawn_revision == grid.revision() && drawn_cursor == grid.cursor && new_rows == rows &&
       new_cols == cols)

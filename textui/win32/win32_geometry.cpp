@@ -29,9 +29,9 @@ Size filling_cell(int rows, int cols, Size client) {
   return Size{std::max(client.w / cols, kMinCell.w), std::max(client.h / rows, kMinCell.h)};
 }
 
-View place_grid(int rows, int cols, Size cell, Size client, const View& previous, int cursor_row, int cursor_col) {
-  return View{place_axis(rows, cell.h, client.h, cursor_row, previous.rows.first, 0),
-              place_axis(cols, cell.w, client.w, cursor_col, previous.cols.first, 0)};
+View place_grid(int rows, int cols, Size cell, Size client, const View& previous, CellPos focus) {
+  return View{place_axis(rows, cell.h, client.h, focus.row, previous.rows.first, 0),
+              place_axis(cols, cell.w, client.w, focus.col, previous.cols.first, 0)};
 }
 
 }  // namespace textui::win32

@@ -3,6 +3,7 @@
 // be checked on its own.
 #pragma once
 
+#include "grid.hpp"
 #include "view.hpp"
 
 namespace textui::win32 {
@@ -53,19 +54,13 @@ WindowLayout normal_layout(int rows, int cols, Size base, Frame frame, Rect work
 Size filling_cell(int rows, int cols, Size client);
 
 // How the grid lies in the client area, a direction at a time: centred when
-// it is smaller, else scrolled to keep the cursor in sight.
+// it is smaller, else scrolled to keep the grid's focus in sight.
 struct View {
   ViewAxis rows;
   ViewAxis cols;
 };
 
-View place_grid(int rows, int cols, Size cell, Size client, const View& previous, int cursor_row, int cursor_col);
-
-struct CellPos {
-  int row = 0;
-  int col = 0;
-  bool operator==(const CellPos&) const = default;
-};
+View place_grid(int rows, int cols, Size cell, Size client, const View& previous, CellPos focus);
 
 // The grid cell under a client pixel; beside the grid it lies outside it.
 inline CellPos cell_at(const View& view, int x, int y) { return CellPos{view.rows.to_grid(y), view.cols.to_grid(x)}; }

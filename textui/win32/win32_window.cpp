@@ -99,8 +99,7 @@ Size Window::cell_now() const {
 }
 
 void Window::update_view() {
-  view_ = place_grid(grid_.rows(), grid_.cols(), cell_now(), client_size(), view_, grid_.cursor.row,
-                     grid_.cursor.col);
+  view_ = place_grid(grid_.rows(), grid_.cols(), cell_now(), client_size(), view_, grid_.focus);
 }
 
 void Window::fit(const Grid& grid) {
