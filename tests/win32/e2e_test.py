@@ -68,6 +68,46 @@ def cell_colours(image, launcher, g, row, col):
     return [colour for colour, _ in counts.most_common()]
 
 
+def client_box(image, g, colour, within=None):
+    """(left, top, right, bottom) of the pixels of `colour` in the client
+    area of a screenshot of the window (`within` a box of it), in client
+    coordinates; None when there are none."""
+    ox, oy = g["origin"][0] - g["window"][0], g["origin"][1] - g["window"][1]
+    left, top, right, bottom = within or (0, 0, g["client"][0], g["client"][1])
+    xs, ys = [], []
+    for y in range(top, bottom):
+        for x in range(left, right):
+            if pixel(image, ox + x, oy + y) == colour:
+                xs.append(x)
+                ys.append(y)
+    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
+
+
+def client_pixels(image, g):
+    """The client area's pixels of a screenshot of the window, row by row."""
+    ox, oy = g["origin"][0] - g["window"][0], g["origin"][1] - g["window"][1]
+    return [[pixel(image, ox + x, oy + y) for x in range(g["client"][0])] for y in range(g["client"][1])]
+
+
+def assert_one_factor(test, cell, grid, client):
+    """`cell` is the font's cell shrunk by one factor, each side rounded
+    down, and the biggest such cell with which rows x cols fit the client
+    area."""
+    (cw, ch), (bw, bh), (rows, cols) = cell, font_cell(), grid
+    test.assertLess(cw * bh, (ch + 1) * bw, (cell, (bw, bh)))
+    test.assertLess(ch * bw, (cw + 1) * bh, (cell, (bw, bh)))
+    test.assertLessEqual(cols * cw, client[0])
+    test.assertLessEqual(rows * ch, client[1])
+    bigger = (cw + 1, (cw + 1) * bh // bw) if (cw + 1) * bh <= (ch + 1) * bw else ((ch + 1) * bw // bh, ch + 1)
+    test.assertTrue(cols * bigger[0] > client[0] or rows * bigger[1] > client[1], (cell, bigger, client))
+
+
+def ink_shape(image, g, bar):
+    """Width / height of the text drawn on the light bar."""
+    left, top, right, bottom = client_box(image, g, BLACK, within=bar)
+    return (right - left) / (bottom - top)
+
+
 class Window(LauncherTest):
     def test_title_size_place_and_colours_of_the_main_menu(self):
         two_programs(self.drive)
@@ -136,39 +176,119 @@ class Window(LauncherTest):
         launcher.key("Escape")
         self.assert_ends_with_status_0(launcher)
 
-    def test_a_submenu_taller_than_the_work_area_fills_it_with_the_biggest_cells_that_fit(self):
+    def test_a_submenu_taller_than_the_work_area_gets_smaller_characters_of_the_same_shape(self):
         for yy in range(12, 60):
             self.drive.program(f"MORSA{yy}/MORSA{yy}.BAT", f"MORSA{yy}/DRENUL{yy}.EXE")
         launcher = self.start()
-        main_client = self.assert_grid_window(launcher, 7, 32)["client"]
+        main = self.assert_grid_window(launcher, 7, 32)
+        main_image = read_ppm(launcher.screenshot(f"{self.root}/main.png"))
+        main_shape = ink_shape(main_image, main, client_box(main_image, main, CYAN))
         launcher.key("2")  # 2 - Szja adatsz. 2012-2058: 47 years and "0 - Vissza", 97 rows
-        g = wait_until(lambda: (lambda g: g if g["client"] != main_client else None)(launcher.geometry()),
+        g = wait_until(lambda: (lambda g: g if g["client"] != main["client"] else None)(launcher.geometry()),
                        what="the sub-menu's window")
-        # The window is the work area; the cells are as high as let 97 rows
-        # fit, and keep the font's width.
         self.assertEqual(g["window"], g["work"])
-        cell_w, cell_h = font_cell()[0], g["client"][1] // 97
-        self.assertLess(cell_h, font_cell()[1])
-        self.assertGreaterEqual(cell_h, 8)
         image = read_ppm(launcher.screenshot(f"{self.root}/tall.png"))
-        # The light bar, 26 cells wide (MHOSSZ), centred in the client area.
-        ox, oy = g["origin"][0] - g["window"][0], g["origin"][1] - g["window"][1]
-        y = oy + (g["client"][1] - 97 * cell_h) // 2 + cell_h + cell_h // 2
-        cyan = [x for x in range(ox, ox + g["client"][0]) if pixel(image, x, y) == CYAN]
-        self.assertTrue(cyan, "no light bar on row 1")
-        left = cyan[0] - ox
-        right = g["client"][0] - (cyan[-1] + 1 - ox)
-        self.assertEqual(cyan[-1] + 1 - cyan[0], 26 * cell_w)
-        self.assertLessEqual(abs((left - 3 * cell_w) - (right - 3 * cell_w)), 1, (left, right))
+        # The light bar: 26 cells (MHOSSZ) of row 1, the grid centred.
+        bar = client_box(image, g, CYAN)
+        cell = ((bar[2] - bar[0]) // 26, bar[3] - bar[1])
+        self.assertEqual(bar[2] - bar[0], 26 * cell[0])
+        assert_one_factor(self, cell, (97, 32), g["client"])
+        left = (g["client"][0] - 32 * cell[0]) // 2
+        top = (g["client"][1] - 97 * cell[1]) // 2
+        self.assertEqual(bar[:2], (left + 3 * cell[0], top + cell[1]))
+        # The characters are drawn by a font of that size: the text keeps
+        # its shape.
+        self.assertAlmostEqual(ink_shape(image, g, bar) / main_shape, 1, delta=0.25)
         # A double click in the margin, where no item lies, chooses the
         # highlighted year: item 2, 2057.
         launcher.key("Down")
-        launcher.click_at(ox + left // 2, y + 2 * cell_h, double=True)
+        ox, oy = g["origin"][0] - g["window"][0], g["origin"][1] - g["window"][1]
+        launcher.click_at(ox + left // 2, oy + bar[1] + 2 * cell[1] + cell[1] // 2, double=True)
         launcher.wait_for_log(1)
         self.assertEqual(self.drive.log(), [("D:\\MORSA57\\MORSA57.BAT", "D:\\MORSA57")])
         launcher.key("Escape")
-        wait_until(lambda: launcher.geometry()["client"] == main_client, what="the main menu's own size")
+        wait_until(lambda: launcher.geometry()["client"] == main["client"], what="the main menu's own size")
         self.assert_grid_window(launcher, 7, 32)
+        launcher.key("Escape")
+        self.assert_ends_with_status_0(launcher)
+
+
+class SmallScreen(LauncherTest):
+    """A 1024 x 768 screen: the start screen's 80 columns do not fit at the
+    font's size, and the tax-data sub-menu's 97 rows not even at 4 x 8."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.own_screen = CONFIG.env.screen
+        CONFIG.env.change_screen("1024x768x24")
+
+    @classmethod
+    def tearDownClass(cls):
+        CONFIG.env.change_screen(cls.own_screen)
+
+    def test_the_start_screen_gets_smaller_characters_of_the_same_shape(self):
+        launcher = self.start()  # no programs: the alert in the 25 x 80 start grid
+        g = launcher.geometry()
+        self.assertEqual(g["window"], g["work"])
+        image = read_ppm(launcher.screenshot(f"{self.root}/alert.png"))
+        # The box covers rows 10 to 14 and columns 9 to 69.
+        box = client_box(image, g, RED)
+        cell = ((box[2] - box[0]) // 61, (box[3] - box[1]) // 5)
+        self.assertEqual((box[2] - box[0], box[3] - box[1]), (61 * cell[0], 5 * cell[1]))
+        assert_one_factor(self, cell, (25, 80), g["client"])
+        left = (g["client"][0] - 80 * cell[0]) // 2
+        top = (g["client"][1] - 25 * cell[1]) // 2
+        self.assertEqual(box[:2], (left + 9 * cell[0], top + 10 * cell[1]))
+        launcher.key("Return")
+        self.assert_ends_with_status_0(launcher)
+
+    def test_a_submenu_too_tall_even_for_4x8_cells_keeps_its_view_on_the_light_bar(self):
+        for yy in range(12, 60):
+            self.drive.program(f"MORSA{yy}/MORSA{yy}.BAT", f"MORSA{yy}/DRENUL{yy}.EXE",
+                               WAIT_FOR_RELEASE if yy == 54 else "")
+        launcher = self.start()
+        main_client = launcher.geometry()["client"]
+        launcher.key("2")
+        g = wait_until(lambda: (lambda g: g if g["client"] != main_client else None)(launcher.geometry()),
+                       what="the sub-menu's window")
+        self.assertEqual(g["window"], g["work"])
+        shown_rows = g["client"][1] // 8
+        self.assertLess(shown_rows, 97)
+
+        def bar():
+            return client_box(read_ppm(launcher.screenshot(f"{self.root}/shot.png")), g, CYAN)
+
+        def bar_at(y):
+            return wait_until(lambda: (lambda b: b if b and b[1] == y else None)(bar()), what=f"the light bar at {y}")
+
+        # 4 x 8 cells, the grid from its top row, centred across.
+        first = bar_at(8)
+        self.assertEqual((first[2] - first[0], first[3] - first[1]), (26 * 4, 8))
+        self.assertEqual(first[0], (g["client"][0] - 32 * 4) // 2 + 3 * 4)
+        # The view follows the light bar to the last row and back, as far as
+        # it must: to row 1 (item 1) at its top.
+        launcher.key("End")
+        bar_at((shown_rows - 1) * 8)
+        launcher.key("Home")
+        bar_at(0)
+        # Item 5 (2054), row 9, chosen: while its command runs, and once it
+        # has ended, the view is the one in which it was chosen.
+        launcher.key("Down", "Down", "Down", "Down")
+        bar_at(8 * 8)
+        chosen = client_pixels(read_ppm(launcher.screenshot(f"{self.root}/chosen.png")), g)
+        launcher.key("Return")
+        launcher.wait_for_log(1)
+        # The interpreter's console covers the window: moved aside, it
+        # shows what the window draws meanwhile.
+        self.assertEqual(probe("move", "cmd.exe", "1100", "900")[0], 0)
+        bar_at(8 * 8)
+        self.drive.release()
+        wait_until(lambda: launcher.in_front(), what="the launcher in front again")
+        bar_at(8 * 8)
+        self.assertEqual(client_pixels(read_ppm(launcher.screenshot(f"{self.root}/back.png")), g), chosen)
+        self.assertEqual(self.drive.log(), [("D:\\MORSA54\\MORSA54.BAT", "D:\\MORSA54")])
+        launcher.key("Escape")
+        wait_until(lambda: launcher.geometry()["client"] == main_client, what="the main menu's own size")
         launcher.key("Escape")
         self.assert_ends_with_status_0(launcher)
 

@@ -33,27 +33,67 @@ TEST(NormalLayout, AGridThatFitsGetsExactlyItsCellsCentred) {
   }
 }
 
-TEST(NormalLayout, AGridThatDoesNotFitGetsTheWholeWorkAreaAndTheBiggestCellsThatFit) {
+TEST(NormalLayout, AGridThatDoesNotFitGetsTheWholeWorkAreaAndCellsOfTheFontsShapeThatFit) {
   const struct {
     const char* what;
     int rows, cols;
     Rect work;
     Size cell;
   } cases[] = {
-      // 953 rows of pixels for 97 rows of cells: 9 each; the width stays the font's
-      {"tall", 97, 33, kWork, Size{14, 9}},
-      // 1016 columns of pixels for 132 columns of cells: 7 each; the height stays
-      {"wide", 25, 132, Rect{0, 0, 1024, 740}, Size{7, 23}},
-      {"both ways", 60, 120, Rect{0, 0, 1024, 740}, Size{8, 11}},
+      // 953 rows of pixels for 97 rows of cells: 9 each, and so any factor
+      // below 10/23, which leaves 6 of the font's 14 columns
+      {"tall", 97, 33, kWork, Size{6, 9}},
+      // 1016 columns of pixels for 132 columns of cells: 7 each, a factor
+      // below 8/14 (13 of 23 rows)
+      {"wide", 25, 132, Rect{0, 0, 1024, 740}, Size{7, 13}},
+      {"the start screen on a 1024 x 768 screen", 25, 80, Rect{0, 0, 1024, 768}, Size{12, 21}},
+      // the direction that needs more shrinking decides
+      {"both ways", 60, 120, Rect{0, 0, 1024, 740}, Size{7, 11}},
       // at least 4 x 8, even when the grid then does not fit
+      {"97 rows on a 1024 x 768 screen", 97, 33, Rect{0, 0, 1024, 768}, kMinCell},
       {"too big for 4 x 8", 200, 300, Rect{0, 0, 800, 600}, kMinCell},
-      {"a work area off the screen's corner", 97, 33, Rect{100, 50, 900, 650}, Size{14, 8}},
+      {"a work area off the screen's corner", 97, 33, Rect{100, 50, 900, 650}, kMinCell},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const WindowLayout l = normal_layout(c.rows, c.cols, kCell, kFrame, c.work);
     EXPECT_EQ(l.window, c.work);
     EXPECT_EQ(l.cell, c.cell);
+  }
+}
+
+// Over many grids and rooms: the cell is the font's cell shrunk by one
+// factor (each side rounded down), it fits, and the next bigger cell of
+// that kind would not.
+TEST(ShrunkCell, KeepsTheFontsShapeAndIsTheBiggestThatFits) {
+  for (const Size base : {kCell, Size{8, 16}, Size{12, 12}, Size{7, 27}}) {
+    for (int rows = 1; rows <= 120; rows += 7) {
+      for (int cols = 1; cols <= 300; cols += 13) {
+        for (const Size room : {Size{1016, 737}, Size{1272, 953}, Size{300, 200}}) {
+          if (rows * base.h <= room.h && cols * base.w <= room.w) continue;  // fits as it is
+          SCOPED_TRACE(testing::Message() << base.w << "x" << base.h << " cells, " << rows << "x" << cols
+                                          << " grid, room " << room.w << "x" << room.h);
+          const Size cell = shrunk_cell(rows, cols, base, room);
+          ASSERT_LE(cell.w, base.w);
+          ASSERT_LE(cell.h, base.h);
+          ASSERT_GE(cell.w, kMinCell.w);
+          ASSERT_GE(cell.h, kMinCell.h);
+          // One factor s for both: w <= base.w * s < w + 1, and the same for h.
+          ASSERT_LT(static_cast<long>(cell.w) * base.h, static_cast<long>(cell.h + 1) * base.w);
+          ASSERT_LT(static_cast<long>(cell.h) * base.w, static_cast<long>(cell.w + 1) * base.h);
+          // A side at its least: the grid need not fit.
+          if (cell.w == kMinCell.w || cell.h == kMinCell.h) continue;
+          ASSERT_LE(cols * cell.w, room.w);
+          ASSERT_LE(rows * cell.h, room.h);
+          // The least bigger factor that changes a side gives a cell that
+          // does not fit.
+          const bool width_first = static_cast<long>(cell.w + 1) * base.h <= static_cast<long>(cell.h + 1) * base.w;
+          const Size bigger = width_first ? Size{cell.w + 1, (cell.w + 1) * base.h / base.w}
+                                          : Size{(cell.h + 1) * base.w / base.h, cell.h + 1};
+          EXPECT_TRUE(cols * bigger.w > room.w || rows * bigger.h > room.h);
+        }
+      }
+    }
   }
 }
 

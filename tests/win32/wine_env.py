@@ -38,9 +38,8 @@ class WineEnv:
         self.tmp = Path(tempfile.mkdtemp(prefix="launcher-wine-"))
         self.prefix = self.tmp / "prefix"
         self.display = f":{free_display()}"
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", screen, "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        self.screen = screen
+        self._start_xvfb()
         self.env = dict(os.environ)
         self.env.update({
             "DISPLAY": self.display,
@@ -54,6 +53,33 @@ class WineEnv:
         self.env.pop("WINESERVER", None)
         self._wait_for_display()
         self._make_prefix()
+
+    def _start_xvfb(self):
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", self.screen, "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+
+    def _stop_xvfb(self):
+        self.xvfb.terminate()
+        try:
+            self.xvfb.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.xvfb.kill()
+            self.xvfb.wait()
+
+    def change_screen(self, screen):
+        """Another screen size ("1024x768x24") for the programs started from
+        now on: the X server starts anew, and Wine with it."""
+        self.kill_all()
+        self._stop_xvfb()
+        socket = Path(f"/tmp/.X11-unix/X{self.display[1:]}")
+        for _ in range(100):
+            if not socket.exists():
+                break
+            time.sleep(0.05)
+        self.screen = screen
+        self._start_xvfb()
+        self._wait_for_display()
 
     def _wait_for_display(self):
         socket = Path(f"/tmp/.X11-unix/X{self.display[1:]}")
@@ -107,10 +133,6 @@ class WineEnv:
             subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
         except (OSError, subprocess.TimeoutExpired):
             pass
-        self.xvfb.terminate()
-        try:
-            self.xvfb.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.xvfb.kill()
+        self._stop_xvfb()
         if not self.keep:
             shutil.rmtree(self.tmp, ignore_errors=True)

@@ -44,10 +44,15 @@ struct WindowLayout {
 
 // The window of a grid in its normal state: a client area of exactly
 // rows x cols cells of `base` (the font's own cell), centred in `work_area`.
-// A grid that does not fit gets a window of the work area's size, and cells
-// as big as let the grid fit its client area in each direction, never bigger
-// than `base` and at least kMinCell.
+// A grid that does not fit gets a window of the work area's size, and the
+// cells of shrunk_cell for its client area.
 WindowLayout normal_layout(int rows, int cols, Size base, Frame frame, Rect work_area);
+
+// `base` shrunk by one factor in both directions, so that the characters
+// keep their shape: as little as lets rows x cols cells fit `room`, each
+// side rounded down; never so much that a side goes below kMinCell's, even
+// when the grid then does not fit. A grid that fits keeps `base`.
+Size shrunk_cell(int rows, int cols, Size base, Size room);
 
 // The cells that fill a client area (a maximized or full-screen window, or
 // one that the user sized): client / grid in each direction, at least kMinCell.
