@@ -31,4 +31,10 @@ bool append_drive_name(std::string& out, std::string_view utf8_name) {
   return windows_could_hold(utf8_name) && cp852::append_from_utf8_exact(out, utf8_name);
 }
 
+bool before_in_character_order(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return cp852::to_unicode(static_cast<std::uint8_t>(x)) < cp852::to_unicode(static_cast<std::uint8_t>(y));
+  });
+}
+
 }  // namespace sys

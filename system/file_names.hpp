@@ -17,4 +17,11 @@ bool windows_could_hold(std::string_view name);
 // such a name is left out as if absent.
 bool append_drive_name(std::string& out, std::string_view utf8_name);
 
+// Names that differ only in letter case can stand side by side on a POSIX
+// drive, not on a Windows one; the launcher sees one of them, the first in
+// the order of their characters' codes, where a capital comes before its
+// small letter (MORSA23, then Morsa23, then morsa23). Whether `a` comes
+// before `b` in that order (code page 852 names).
+bool before_in_character_order(std::string_view a, std::string_view b);
+
 }  // namespace sys

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "cp852.hpp"
@@ -58,17 +57,16 @@ void DirectoryIndex::build_lookup() const {
   }
 }
 
-std::vector<std::string_view> DirectoryIndex::named(std::string_view wanted) const {
+std::optional<std::string_view> DirectoryIndex::entry(std::string_view wanted) const {
   if (slots_.empty()) build_lookup();
-  std::vector<std::uint32_t> found;
+  std::optional<std::string_view> first;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t s = hash_ignoring_case(wanted) & mask; slots_[s] != 0; s = (s + 1) & mask)
-    if (equal_ignoring_case(name(slots_[s] - 1), wanted)) found.push_back(slots_[s] - 1);
-  // Slots keep no order; the names do.
-  std::sort(found.begin(), found.end());
-  std::vector<std::string_view> names;
-  for (std::uint32_t i : found) names.push_back(name(i));
-  return names;
+  for (std::size_t s = hash_ignoring_case(wanted) & mask; slots_[s] != 0; s = (s + 1) & mask) {
+    const std::string_view candidate = name(slots_[s] - 1);
+    if (equal_ignoring_case(candidate, wanted) && (!first || before_in_character_order(candidate, *first)))
+      first = candidate;
+  }
+  return first;
 }
 
 }  // namespace sys

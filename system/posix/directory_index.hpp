@@ -24,9 +24,10 @@ class DirectoryIndex {
     const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(names_).substr(begin, ends_[i] - begin);
   }
-  // The names that are `name` with letter case ignored, in the directory's
-  // order (more than one on a file system that tells letter case apart).
-  std::vector<std::string_view> named(std::string_view name) const;
+  // The name that stands for `name` with letter case ignored: of several
+  // (on a file system that tells letter case apart), the first in character
+  // order (before_in_character_order).
+  std::optional<std::string_view> entry(std::string_view name) const;
 
  private:
   void build_lookup() const;

@@ -70,32 +70,9 @@ std::vector<std::string> components(std::string_view path) {
 // would read it.
 std::string_view up_to_nul(std::string_view path) { return path.substr(0, path.find('\0')); }
 
-std::string lower(std::string_view text) {
-  static const auto table = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (std::size_t b = 0; b < 256; ++b) t[b] = static_cast<std::uint8_t>(b);
-    for (std::size_t b = 256; b-- > 0;) {
-      const auto u = cp852::upper(static_cast<std::uint8_t>(b));
-      if (u != b) t[u] = static_cast<std::uint8_t>(b);
-    }
-    return t;
-  }();
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(table[static_cast<std::uint8_t>(c)]);
-  return out;
-}
-
-// The spellings of a name worth a direct look before a directory is read:
-// as given, in upper case and in lower case (UTF-8, no repeats).
-std::vector<std::string> likely_spellings(const std::string& name) {
-  std::vector<std::string> out;
-  for (const std::string& s : {name, cp852::upper(name), lower(name)}) {
-    std::string utf8 = cp852::to_utf8(s);
-    bool seen = false;
-    for (const auto& o : out) seen = seen || o == utf8;
-    if (!seen) out.push_back(std::move(utf8));
-  }
-  return out;
+bool entry_there(const std::string& full) {
+  struct stat st {};
+  return lstat(full.c_str(), &st) == 0;
 }
 
 // The DOS attributes that Wine and Samba record for a file, 0 when none.
@@ -225,21 +202,21 @@ std::shared_ptr<const DirectoryIndex> PosixFileSystem::index_of(const std::strin
 std::optional<std::string> PosixFileSystem::find_entry(const std::string& dir, const std::string& name,
                                                        EntryKind kind) {
   if (!windows_could_hold(name)) return std::nullopt;
-  if (!kept(dir)) {
-    // The likely spellings answer without a read of the directory.
-    for (const std::string& spelling : likely_spellings(name)) {
-      std::string full = join(dir, spelling);
-      if (kind(full, spelling)) return full;
-    }
+  std::string on_disk;
+  // The name in capitals comes first of all its spellings: when it is
+  // there, it answers without a read of the directory.
+  if (std::string capitals = cp852::to_utf8(cp852::upper(name)); !kept(dir) && entry_there(join(dir, capitals))) {
+    on_disk = std::move(capitals);
+  } else {
+    const auto index = index_of(dir);
+    if (!index) return std::nullopt;
+    const auto stored = index->entry(name);
+    if (!stored) return std::nullopt;
+    on_disk = cp852::to_utf8(*stored);
   }
-  const auto index = index_of(dir);
-  if (!index) return std::nullopt;
-  for (std::string_view stored : index->named(name)) {
-    const std::string on_disk = cp852::to_utf8(stored);
-    std::string full = join(dir, on_disk);
-    if (kind(full, on_disk)) return full;
-  }
-  return std::nullopt;
+  std::string full = join(dir, on_disk);
+  if (!kind(full, on_disk)) return std::nullopt;
+  return full;
 }
 
 std::optional<std::string> PosixFileSystem::find_subdir(const std::string& dir, const std::string& component) {
@@ -253,7 +230,7 @@ void PosixFileSystem::scan(const Split& where, F found) {
   const WildcardPattern pattern(where.pattern);
   for (std::size_t i = 0; i < index->size(); ++i) {
     const std::string_view name = index->name(i);
-    if (!pattern.matches(name)) continue;
+    if (!pattern.matches(name) || index->entry(name) != name) continue;
     const std::string on_disk = cp852::to_utf8(name);
     if (!is_plain_file(join(where.dir, on_disk), on_disk)) continue;
     if (!found(std::string(name))) return;

@@ -1,7 +1,9 @@
 // The launcher's file system on POSIX. The drive is the mounted file system
 // that holds the directory the program started in; a path that begins with a
 // backslash is resolved from its mount point, every component matched with
-// letter case ignored. Names on disk are UTF-8.
+// letter case ignored. Names on disk are UTF-8. Of names that differ only in
+// letter case, one stands for them all, by one rule for every lookup,
+// listing and change of directory (before_in_character_order).
 #pragma once
 
 #include <memory>
@@ -41,12 +43,12 @@ class PosixFileSystem : public FileSystem {
   // Whether the entry at a full path (its name on disk given too) is of the
   // kind that a lookup wants.
   using EntryKind = bool (*)(const std::string& full, std::string_view on_disk);
-  // The full path of the entry of `dir` named `name` (no wildcards; letter
-  // case ignored) that is of `kind`; none when no Windows drive could hold
-  // the name.
+  // The full path of the entry of `dir` that stands for `name` (no
+  // wildcards; letter case ignored, and of several names that differ only
+  // in it the first in character order), when it is of `kind`; none when no
+  // Windows drive could hold the name.
   std::optional<std::string> find_entry(const std::string& dir, const std::string& name, EntryKind kind);
-  // The subdirectory of `dir` whose name matches `component` with letter
-  // case ignored.
+  // The subdirectory of `dir` that stands for `component`.
   std::optional<std::string> find_subdir(const std::string& dir, const std::string& component);
   // The index of `dir`: the kept one, else read now (and kept while keeping);
   // none for a directory that cannot be read.
@@ -56,7 +58,8 @@ class PosixFileSystem : public FileSystem {
   std::optional<Split> split(std::string_view path);
   // Calls `found` with every plain file of the directory that matches the
   // pattern (its code page 852 name, in the order the directory gives them;
-  // names that no Windows drive could hold are left out); stops when it
+  // names that no Windows drive could hold, and those that another name
+  // stands for, are left out); stops when it
   // returns false. Reads that one directory only, unless it is kept.
   template <typename F>
   void scan(const Split& where, F found);

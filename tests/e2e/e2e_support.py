@@ -118,10 +118,13 @@ def _apply_sgr(params, fg, bg, bold):
 
 def write_tree(root, files):
     """Creates the files (paths relative to `root`, "/" between the parts,
-    str or bytes) and their directories; every file is empty."""
+    str or bytes) and their directories, in the order given; every file is
+    empty, and a path that ends in "/" is a directory."""
     for path in files:
         full = os.path.join(os.fsencode(root), os.fsencode(path))
         os.makedirs(os.path.dirname(full), exist_ok=True)
+        if full.endswith(b"/"):
+            continue
         with open(full, "wb"):
             pass
 

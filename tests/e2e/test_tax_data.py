@@ -38,6 +38,22 @@ class TaxDataTest(unittest.TestCase):
         launcher.keys("Escape")
         launcher.assert_exits_with_zero()
 
+    def test_names_that_differ_only_in_letter_case_are_one_directory(self):
+        # The spelling in capitals stands for both: MORSA23 is empty, so 2023
+        # is not offered; 2022 is, and runs in MORSA22. Made in either order.
+        year23 = ["MORSA23/", "morsa23/drenul23.exe", "morsa23/morsa23.bat"]
+        year22 = ["MORSA22/DRENUL22.EXE", "MORSA22/MORSA22.BAT", "morsa22/"]
+        for order, files in (("capitals first", year23 + year22), ("capitals last", year23[::-1] + year22[::-1])):
+            with self.subTest(order):
+                launcher = Launcher(self, files + ["falvoni.bat", "falvoni/torbine.exe"])
+                launcher.wait_light_bar("1 - Szja adatsz. 2022")
+                launcher.wait_text("2 - Kettős könyvelés", "0 - Kilépés")
+                launcher.expect_run(launcher.through_interpreter("1"), "/c", "\\MORSA22\\MORSA22.BAT",
+                                    cwd=os.path.join(launcher.drive, "MORSA22"))
+                launcher.wait_light_bar("1 - Szja adatsz. 2022")
+                launcher.keys("Escape")
+                launcher.assert_exits_with_zero()
+
     def test_newest_year_runs_in_its_directory(self):
         launcher = Launcher(self, FILES)
         launcher.wait_light_bar(MAIN_LABELS[0])

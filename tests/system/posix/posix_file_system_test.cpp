@@ -275,23 +275,26 @@ class DirectoryOpens {
   std::map<int, std::string> dirs_;
 };
 
-TEST_F(DriveTree, AProbeReadsAtMostTheDirectoryItNames) {
+TEST_F(DriveTree, AProbeReadsAtMostTheDirectoriesOfItsPath) {
   DirectoryOpens opens(tree_.path());
   ASSERT_TRUE(opens.ok());
   struct Case {
     std::string_view probe;
     std::set<std::string> read;
   };
+  // A name stored in capitals, which come first of all its spellings, is
+  // found without a read of its directory; another one needs the read, to
+  // know which of its spellings stands for it.
   const Case cases[] = {
-      {"\\pelk\\pelk19.exe", {}},  // the name as stored: no directory read
-      {"\\PELK\\PELK18.EXE", {}},
       {"\\falvoni\\torbine.exe", {}},
       {"\\FALVONI.BAT", {}},
-      {"\\pelk\\pelk20.exe", {at("pelk")}},
-      {"\\pelk\\pelk??.exe", {at("pelk")}},
+      {"\\PELK\\PELK18.EXE", {root()}},
+      {"\\pelk\\pelk19.exe", {root(), at("pelk")}},
+      {"\\pelk\\pelk20.exe", {root(), at("pelk")}},
+      {"\\pelk\\pelk??.exe", {root(), at("pelk")}},
       {"\\qz??.bat", {root()}},
-      {"\\only\\inner.exe", {at("only")}},
-      {"\\only\\deep\\..\\inner.exe", {at("only")}},
+      {"\\only\\inner.exe", {root(), at("only")}},
+      {"\\only\\deep\\..\\inner.exe", {root(), at("only")}},
   };
   (void)opens.opened();
   for (const Case& c : cases) {
@@ -300,7 +303,7 @@ TEST_F(DriveTree, AProbeReadsAtMostTheDirectoryItNames) {
     EXPECT_EQ(opens.opened(), c.read);
   }
   (void)files_.list_files("\\pelk\\pelk??.exe");
-  EXPECT_EQ(opens.opened(), std::set<std::string>{at("pelk")});
+  EXPECT_EQ(opens.opened(), (std::set<std::string>{root(), at("pelk")}));
 }
 
 // Runs `body` in a child process and gives its exit status. A child that
@@ -440,6 +443,54 @@ TEST_F(DriveTree, AfterChangingDirectoryTheRootStaysTheDrive) {
   EXPECT_TRUE(files_.file_exists("pelk19.exe"));
   EXPECT_EQ(files_.list_files("pelk1.exe"), std::vector<std::string>{"pelk1.exe"});
   EXPECT_EQ(files_.drive_letter(), 'A');
+}
+
+// Names that differ only in letter case, made in either order: the first in
+// character order (capitals first, accented ones too) stands for them all,
+// for every probe, listing and change of directory, whether it is found by
+// its capitals, read from the directory or kept.
+TEST(CaseTwins, TheFirstInCharacterOrderStandsForThemAll) {
+  // Each pair: what stands for both, then its twin; a name ending in "/" is
+  // a directory.
+  const std::vector<std::vector<std::string>> pairs = {
+      {"MORSA23/", "morsa23/drenul23.exe", "morsa23/morsa23.bat"},  // the empty one first
+      {"MORSA22/DRENUL22.EXE", "MORSA22/MORSA22.BAT", "morsa22/"},
+      {"Morsa21/drenul21.exe", "Morsa21/morsa21.bat", "morsa21/"},  // no spelling in capitals
+      {"QZ19.BAT/", "qz19.bat"},
+      {"Qz18.bat", "qz18.bat"},
+      {"T\xC3\x81RGY.EXE/", "t\xC3\xA1rgy.exe"},  // TÁRGY.EXE before tárgy.exe, whatever their bytes in 852
+  };
+  for (const bool reversed : {false, true}) {
+    for (const bool keep : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (reversed ? "twins made first" : "made in order") << (keep ? ", kept" : ""));
+      TempTree tree;
+      test_tree::CwdGuard cwd_guard;
+      for (auto names : pairs) {
+        if (reversed) std::reverse(names.begin(), names.end());
+        for (const std::string& name : names)
+          name.back() == '/' ? (void)tree.dir(name.substr(0, name.size() - 1)) : (void)tree.file(name);
+      }
+      sys::PosixFileSystem files(tree.path());
+      files.keep_directory_indexes(keep);
+      EXPECT_FALSE(files.file_exists("\\morsa23\\drenul23.exe"));
+      EXPECT_FALSE(files.file_exists("\\morsa23\\morsa23.bat"));
+      EXPECT_TRUE(files.file_exists("\\morsa22\\drenul22.exe"));
+      EXPECT_TRUE(files.file_exists("\\MORSA21\\MORSA21.BAT"));
+      EXPECT_FALSE(files.file_exists("\\qz19.bat"));
+      EXPECT_FALSE(files.file_exists("\\t\xA0rgy.exe"));  // tárgy.exe
+      EXPECT_EQ(files.list_files("\\qz??.bat"), std::vector<std::string>{"Qz18.bat"});
+      EXPECT_EQ(files.list_files("\\*.exe"), std::vector<std::string>{});
+      const struct {
+        std::string_view path;
+        std::string to;
+      } moves[] = {{"\\morsa23\\", "MORSA23"}, {"\\MORSA22\\", "MORSA22"}, {"\\morsa22", "MORSA22"},
+                   {"\\morsa21", "Morsa21"}};
+      for (const auto& move : moves) {
+        files.change_dir(move.path);
+        EXPECT_EQ(test_tree::current_dir(), tree.at(move.to)) << move.path;
+      }
+    }
+  }
 }
 
 TEST_F(DriveTree, ARootGivenWithATrailingSlashIsTheSameDrive) {
