@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "cp852.hpp"
+
 namespace {
 
 TEST(DriveNames, OnlyNamesAWindowsDriveCouldHoldInCodePage852) {
@@ -36,6 +38,24 @@ TEST(DriveNames, OnlyNamesAWindowsDriveCouldHoldInCodePage852) {
     EXPECT_EQ(sys::append_drive_name(out, c.utf8), c.cp852 != nullptr) << c.utf8;
     EXPECT_EQ(out, std::string("kept ") + (c.cp852 ? c.cp852 : "")) << c.utf8;
   }
+}
+
+// The spelling in capitals comes first of all a name's spellings, which lets
+// a lookup take it without reading the directory.
+TEST(CharacterOrder, PutsEveryCapitalBeforeItsSmallLetter) {
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<std::uint8_t>(b);
+    const std::uint8_t capital = cp852::upper(byte);
+    if (capital == byte) continue;
+    EXPECT_TRUE(sys::before_in_character_order(std::string(1, static_cast<char>(capital)),
+                                               std::string(1, static_cast<char>(byte))))
+        << "byte " << b;
+  }
+  EXPECT_TRUE(sys::before_in_character_order("MORSA23", "Morsa23"));
+  EXPECT_TRUE(sys::before_in_character_order("Morsa23", "morsa23"));
+  EXPECT_FALSE(sys::before_in_character_order("morsa23", "morsa23"));
+  // TÁRGY before tárgy, although Á is 0xB5 and á 0xA0 in code page 852.
+  EXPECT_TRUE(sys::before_in_character_order("T\xB5RGY", "t\xA0rgy"));
 }
 
 }  // namespace

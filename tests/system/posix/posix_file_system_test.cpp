@@ -483,8 +483,8 @@ TEST(CaseTwins, TheFirstInCharacterOrderStandsForThemAll) {
       const struct {
         std::string_view path;
         std::string to;
-      } moves[] = {{"\\morsa23\\", "MORSA23"}, {"\\MORSA22\\", "MORSA22"}, {"\\morsa22", "MORSA22"},
-                   {"\\morsa21", "Morsa21"}};
+      } moves[] = {
+          {"\\morsa23\\", "MORSA23"}, {"\\MORSA22\\", "MORSA22"}, {"\\morsa22", "MORSA22"}, {"\\morsa21", "Morsa21"}};
       for (const auto& move : moves) {
         files.change_dir(move.path);
         EXPECT_EQ(test_tree::current_dir(), tree.at(move.to)) << move.path;
