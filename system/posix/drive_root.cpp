@@ -1,5 +1,8 @@
 #include "drive_root.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +56,15 @@ std::string drive_root_of(const std::string& dir) {
   std::stringstream text;
   text << in.rdbuf();
   return mount_point_for(dir, text.str());
+}
+
+std::optional<std::string> current_dir() {
+  std::string buf(4096, '\0');
+  for (;;) {
+    if (getcwd(buf.data(), buf.size()) != nullptr) return std::string(buf.c_str());
+    if (errno != ERANGE) return std::nullopt;
+    buf.resize(buf.size() * 2);
+  }
 }
 
 }  // namespace sys

@@ -1,6 +1,7 @@
 // What the drive is on POSIX: the mounted file system that holds a directory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,7 @@ std::string mount_point_for(std::string_view dir, std::string_view mountinfo);
 std::string drive_root_of(const std::string& dir);
 // Mount points in mountinfo escape blanks and the like as \ooo.
 std::string unescape_mount_field(std::string_view field);
+// The current directory, from the file system's root; none when unknown.
+std::optional<std::string> current_dir();
 
 }  // namespace sys

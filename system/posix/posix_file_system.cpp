@@ -21,15 +21,6 @@ namespace {
 constexpr unsigned kDosHidden = 0x2;
 constexpr unsigned kDosSystem = 0x4;
 
-std::optional<std::string> current_dir() {
-  std::string buf(4096, '\0');
-  for (;;) {
-    if (getcwd(buf.data(), buf.size()) != nullptr) return std::string(buf.c_str());
-    if (errno != ERANGE) return std::nullopt;
-    buf.resize(buf.size() * 2);
-  }
-}
-
 std::string join(const std::string& dir, const std::string& name) {
   if (!dir.empty() && dir.back() == '/') return dir + name;
   return dir + "/" + name;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cp852.hpp"
+#include "drive_root.hpp"
 
 extern char** environ;
 
@@ -38,10 +39,21 @@ std::optional<std::string> find_cmd_in(const std::string& base) {
   return found;
 }
 
+// `path` from the file system's root: a relative one from the current
+// directory; nothing when that is unknown.
+std::optional<std::string> from_root(const std::string& path) {
+  if (path.front() == '/') return path;
+  const auto cwd = current_dir();
+  if (!cwd) return std::nullopt;
+  return (cwd->back() == '/' ? *cwd : *cwd + "/") + path;
+}
+
 }  // namespace
 
+PosixInterpreter::PosixInterpreter() : interpreter_(find()) {}
+
 std::optional<std::string> PosixInterpreter::find() {
-  if (const char* comspec = std::getenv("COMSPEC"); comspec != nullptr && *comspec != '\0') return std::string(comspec);
+  if (const char* comspec = std::getenv("COMSPEC"); comspec != nullptr && *comspec != '\0') return from_root(comspec);
   const char* path = std::getenv("PATH");
   if (path == nullptr) return std::nullopt;
   std::string list = path;
@@ -51,7 +63,7 @@ std::optional<std::string> PosixInterpreter::find() {
     const std::string dir = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
     // An empty entry is not the current directory here: Windows skips it too.
     if (!dir.empty())
-      if (auto found = find_cmd_in(dir)) return found;
+      if (auto found = find_cmd_in(dir)) return from_root(*found);
     if (colon == std::string::npos) break;
     start = colon + 1;
   }
@@ -59,9 +71,8 @@ std::optional<std::string> PosixInterpreter::find() {
 }
 
 std::optional<program::ChildProcess> PosixInterpreter::start(std::string_view command) {
-  const auto interpreter = find();
-  if (!interpreter) return std::nullopt;
-  std::string arg0 = *interpreter;
+  if (!interpreter_) return std::nullopt;
+  std::string arg0 = *interpreter_;
   std::string arg1 = "/c";
   std::string arg2 = cp852::to_utf8(command);
   char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};

@@ -38,6 +38,19 @@ class TaxDataTest(unittest.TestCase):
         launcher.keys("Escape")
         launcher.assert_exits_with_zero()
 
+    def test_a_relative_comspec_is_found_from_the_start_directory_for_good(self):
+        # The recording interpreter, named from the drive's root: still the
+        # one that runs once a year's command has moved the directory.
+        launcher = Launcher(self, FILES, comspec="../cmd.exe")
+        launcher.wait_light_bar(MAIN_LABELS[0])
+        morsa23 = os.path.join(launcher.drive, "morsa23")
+        for keys, command, cwd in (("1", "\\MORSA23\\MORSA23.BAT", morsa23), ("3", "\\FALVONI.BAT", morsa23)):
+            run = launcher.through_interpreter(keys)
+            self.assertEqual((run.argv[1:], run.cwd), (["/c", command], cwd))
+        launcher.wait_light_bar(MAIN_LABELS[2])
+        launcher.keys("Escape")
+        launcher.assert_exits_with_zero()
+
     def test_names_that_differ_only_in_letter_case_are_one_directory(self):
         # The spelling in capitals stands for both: MORSA23 is empty, so 2023
         # is not offered; 2022 is, and runs in MORSA22. Made in either order.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,13 @@ class FakeInterpreter : public testing::Test {
     CopyFileW(test_win32::self_path().c_str(), target.c_str(), FALSE);
     return target;
   }
-  // Starts the interpreter and waits for it to end; gives whether it started.
-  bool run(std::string_view command) { return test_win32::run_to_end(interpreter_, command); }
+  // Starts the interpreter and waits for it to end; gives whether it
+  // started. The interpreter is found as at the program's start, from the
+  // environment and the directory as they are now.
+  bool run(std::string_view command) {
+    sys::Win32Interpreter interpreter;
+    return test_win32::run_to_end(interpreter, command);
+  }
   std::wstring record() const { return read_record(tree_.at(L"record.txt")); }
   bool recorded() const { return std::filesystem::exists(tree_.at(L"record.txt")); }
 
@@ -51,7 +57,6 @@ class FakeInterpreter : public testing::Test {
   EnvGuard record_{L"LAUNCHER_TEST_RECORD"};
   EnvGuard delay_{L"LAUNCHER_TEST_DELAY_MS"};
   std::filesystem::path work_;
-  sys::Win32Interpreter interpreter_;
 };
 
 TEST_F(FakeInterpreter, ComspecComesFirstAndGetsTheSafeCommandLineInTheCurrentDirectory) {
@@ -74,6 +79,40 @@ TEST_F(FakeInterpreter, WithoutComspecTheFirstCmdExeAlongPathRuns) {
   ASSERT_TRUE(SetCurrentDirectoryW(work_.c_str()));
   ASSERT_TRUE(run("\\FALVONI.BAT"));
   EXPECT_EQ(record(), L"\"" + first.wstring() + L"\" /v:off /s /c \"\"\\FALVONI.BAT\"\"\n" + work_.wstring() + L"\n");
+}
+
+TEST_F(FakeInterpreter, IsFoundOnceAtTheStartAndRelativeNamesFromTheStartDirectory) {
+  const auto by_comspec = install(L"start dir\\tools");
+  const auto on_path = install(L"start dir\\bin");
+  const auto in_start_dir = install(L"start dir");
+  const struct {
+    const char* what;
+    const wchar_t* comspec;  // nullptr: unset
+    const wchar_t* path;
+    std::filesystem::path interpreter;
+  } cases[] = {
+      {"COMSPEC", L"tools\\CMD.EXE", L"", by_comspec},
+      {"PATH", nullptr, L"bin", on_path},
+      // where the system would start it from: here, the current directory
+      {"a bare COMSPEC name", L"CMD.EXE", L"", in_start_dir},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(tree_.at(L"record.txt"));
+    c.comspec ? comspec_.set(c.comspec) : comspec_.unset();
+    path_.set(c.path);
+    ASSERT_TRUE(SetCurrentDirectoryW(tree_.at(L"start dir").c_str()));
+    sys::Win32Interpreter interpreter;
+    // Later the current directory moves, as the program's commands move it:
+    // the interpreter is still the one found at the start, whatever the
+    // environment says by then.
+    ASSERT_TRUE(SetCurrentDirectoryW(work_.c_str()));
+    comspec_.unset();
+    path_.set(tree_.dir(L"empty").wstring());
+    ASSERT_TRUE(test_win32::run_to_end(interpreter, "\\MORSA23\\MORSA23.BAT"));
+    EXPECT_EQ(record(), L"\"" + c.interpreter.wstring() + L"\" /v:off /s /c \"\"\\MORSA23\\MORSA23.BAT\"\"\n" +
+                            work_.wstring() + L"\n");
+  }
 }
 
 TEST_F(FakeInterpreter, NoInterpreterMeansNothingRunsAndTheCallReturns) {
@@ -109,7 +148,10 @@ class RealCmd : public testing::Test {
     SetCurrentDirectoryW(tree_.path().c_str());
     marker_.set(L"T");
   }
-  void SetUp() override { ASSERT_TRUE(sys::Win32Interpreter::find().has_value()) << "no CMD.EXE along PATH"; }
+  void SetUp() override {
+    ASSERT_TRUE(sys::Win32Interpreter::find().has_value()) << "no CMD.EXE along PATH";
+    interpreter_.emplace();
+  }
   void batch(const std::wstring& name, const std::string& says) const {
     tree_.file(name, "@echo off\r\n>>\"" + tree_.at(L"log.txt").string() + "\" echo " + says + "\r\n");
   }
@@ -119,7 +161,7 @@ class RealCmd : public testing::Test {
   CwdGuard cwd_;
   EnvGuard comspec_{L"COMSPEC"};
   EnvGuard marker_{L"LAUNCHER_MARK"};
-  sys::Win32Interpreter interpreter_;
+  std::optional<sys::Win32Interpreter> interpreter_;
 };
 
 TEST_F(RealCmd, RunsExactlyTheNamedFileWhateverCharactersItsNameHolds) {
@@ -136,7 +178,7 @@ TEST_F(RealCmd, RunsExactlyTheNamedFileWhateverCharactersItsNameHolds) {
     std::filesystem::remove(tree_.at(L"log.txt"));
     batch(name, "target");
     const std::string command = std::filesystem::path(name).string();
-    EXPECT_TRUE(test_win32::run_to_end(interpreter_, command));
+    EXPECT_TRUE(test_win32::run_to_end(*interpreter_, command));
     EXPECT_EQ(log(), "target\r\n") << command;
     std::filesystem::remove(tree_.at(name));
   }
@@ -149,7 +191,7 @@ TEST_F(RealCmd, ANameThatCannotExistRunsNothingElse) {
   const std::string decoy = test_win32::read_file(tree_.at(L"1.BAT"));
   // No Windows file name holds these: cmd must only fail to find the file.
   for (const std::string command : {"T|1.BAT", "T<1.BAT", "T>1.BAT"}) {
-    test_win32::run_to_end(interpreter_, command);
+    test_win32::run_to_end(*interpreter_, command);
     EXPECT_EQ(log(), "") << command;
     EXPECT_EQ(test_win32::read_file(tree_.at(L"1.BAT")), decoy) << command << " wrote into 1.BAT";
   }
@@ -161,7 +203,7 @@ TEST_F(RealCmd, APercentPairIsRefusedRatherThanExpandedIntoAnotherName) {
   marker_.set(L"1");
   batch(L"T1.BAT", "decoy T1.BAT");
   batch(L"T%LAUNCHER_MARK%.BAT", "target");
-  EXPECT_FALSE(test_win32::run_to_end(interpreter_, "T%LAUNCHER_MARK%.BAT"));
+  EXPECT_FALSE(test_win32::run_to_end(*interpreter_, "T%LAUNCHER_MARK%.BAT"));
   EXPECT_EQ(log(), "");
 }
 

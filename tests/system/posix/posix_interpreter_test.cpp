@@ -55,9 +55,14 @@ class Interpreter : public testing::Test {
     return full;
   }
   // Starts the interpreter and waits for it, as the text window does; gives
-  // whether it started.
+  // whether it started. The interpreter is found as at the program's start,
+  // from the environment and the directory as they are now.
   bool run(std::string_view command) {
-    const auto child = interpreter_.start(command);
+    sys::PosixInterpreter interpreter;
+    return run(interpreter, command);
+  }
+  bool run(sys::PosixInterpreter& interpreter, std::string_view command) {
+    const auto child = interpreter.start(command);
     if (!child) return false;
     int status = 0;
     EXPECT_EQ(waitpid(static_cast<pid_t>(child->native), &status, 0), child->native);
@@ -74,7 +79,6 @@ class Interpreter : public testing::Test {
   EnvGuard comspec_{"COMSPEC"};
   EnvGuard path_{"PATH"};
   EnvGuard mark_{"LAUNCHER_TEST_MARK"};
-  sys::PosixInterpreter interpreter_;
 };
 
 TEST_F(Interpreter, HandsOverTheCommandAsOneArgumentUnchanged) {
@@ -132,6 +136,37 @@ TEST_F(Interpreter, ComspecComesBeforePath) {
   comspec_.set(script);
   EXPECT_TRUE(run("A.BAT"));
   EXPECT_EQ(read_file(record()).substr(0, 2 + script.size() + 1), "2\n" + script + "\n");
+}
+
+TEST_F(Interpreter, IsFoundOnceAtTheStartAndRelativeNamesFromTheStartDirectory) {
+  const std::string by_comspec = recorder("start dir/tools/cmd.exe");
+  const std::string on_path = recorder("start dir/bin/CMD.EXE");
+  const std::string work = tree_.dir("start dir/work");
+  const struct {
+    const char* what;
+    const char* comspec;  // nullptr: unset
+    const char* path;
+    std::string interpreter;
+  } cases[] = {
+      {"COMSPEC", "tools/cmd.exe", "", by_comspec},
+      {"PATH", nullptr, "bin", on_path},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(record());
+    c.comspec ? comspec_.set(c.comspec) : comspec_.unset();
+    path_.set(c.path);
+    ASSERT_EQ(chdir(tree_.at("start dir").c_str()), 0);
+    sys::PosixInterpreter interpreter;
+    // Later the current directory moves, as the program's commands move it:
+    // the interpreter is still the one found at the start, whatever the
+    // environment says by then.
+    ASSERT_EQ(chdir(work.c_str()), 0);
+    path_.set(tree_.at("empty"));
+    comspec_.unset();
+    EXPECT_TRUE(run(interpreter, "\\MORSA23\\MORSA23.BAT"));
+    EXPECT_EQ(read_file(record()), expected(c.interpreter, "\\MORSA23\\MORSA23.BAT", work));
+  }
 }
 
 TEST_F(Interpreter, WithoutAnInterpreterNothingRuns) {
