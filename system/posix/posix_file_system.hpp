@@ -24,7 +24,7 @@ class PosixFileSystem : public FileSystem {
   explicit PosixFileSystem(std::string drive_root);
 
   bool file_exists(std::string_view path) override;
-  // While on, a directory read for a lookup that its likely spellings did
+  // While on, a directory read for a lookup that its name in capitals did
   // not answer is kept as an index of its names, for every later lookup in
   // it; turned off, the kept ones are dropped.
   void keep_directory_indexes(bool on) override;
