@@ -17,17 +17,18 @@ PAYROLL = ["pelk/pelk18.exe", "pelk/pelk19.exe", "qz19.bat"]
 
 
 def storm(launcher, sizes=()):
-    """200 stops and 200 resize signals from outside, the pane resized to
-    each of `sizes` on the way and back to its own size, then a SIGCONT."""
+    """200 stops, 200 resize signals and 100 continue signals from outside,
+    the pane resized to each of `sizes` on the way and back to its own size."""
     pid = launcher.launcher_pid()
     own = (launcher.rows, launcher.cols)
     for i in range(200):
         os.kill(pid, signal.SIGTSTP)
         os.kill(pid, signal.SIGWINCH)
+        if i % 2:
+            os.kill(pid, signal.SIGCONT)
         if sizes and i % (200 // len(sizes)) == 0:
             launcher.resize(*sizes[i * len(sizes) // 200])
     launcher.resize(*own)
-    os.kill(pid, signal.SIGCONT)
 
 
 class SignalsTest(unittest.TestCase):

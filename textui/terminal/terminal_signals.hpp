@@ -49,9 +49,9 @@ class ShellMode {
 // The same for the rest of the process, once the program ends.
 void shell_mode_for_good();
 
-// While it lives, the close and stop signals and the terminal's resize signal are
-// held back, so that nothing slips in between a look for them and a wait:
-// the wait lets them through, atomically, with `during_wait()`.
+// While it lives, the close and stop signals and the terminal's resize
+// signal are held back, so that nothing slips in between a look for them and
+// a wait: the wait lets them through, atomically, with `during_wait()`.
 class HeldBack {
  public:
   HeldBack();
