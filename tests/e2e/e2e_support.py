@@ -377,15 +377,21 @@ exec cat > /dev/null
             fields = dict(line.split(":", 1) for line in f if ":" in line)
         return int(fields["voluntary_ctxt_switches"]) + int(fields["nonvoluntary_ctxt_switches"])
 
+    def _wait_for_file(self, path, failure, timeout):
+        """The text of a file that the pane's shell writes, once it is there."""
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(path):
+            if time.monotonic() > deadline:
+                self.test.fail(failure())
+            time.sleep(0.02)
+        with open(path) as f:
+            return f.read()
+
     def wait_exit(self, timeout=5.0):
         """The launcher's exit status, once it has ended."""
-        deadline = time.monotonic() + timeout
-        while not os.path.exists(self.status_file):
-            if time.monotonic() > deadline:
-                self.test.fail(f"the launcher did not end; the pane shows:\n{self.screen().text()}")
-            time.sleep(0.02)
-        with open(self.status_file) as f:
-            return f.read().strip()
+        return self._wait_for_file(
+            self.status_file, lambda: f"the launcher did not end; the pane shows:\n{self.screen().text()}",
+            timeout).strip()
 
     def assert_still_running(self, settle=0.3):
         """Nothing shows that input was read and ignored: a short wait."""
@@ -398,13 +404,7 @@ exec cat > /dev/null
     def wait_stopped(self, timeout=5.0):
         """Under job control: waits until the launcher has stopped and its
         shell has the terminal; gives the terminal's modes then."""
-        deadline = time.monotonic() + timeout
-        while not os.path.exists(self.stopped_file):
-            if time.monotonic() > deadline:
-                self.test.fail("the launcher did not stop")
-            time.sleep(0.02)
-        with open(self.stopped_file) as f:
-            return f.read().split()
+        return self._wait_for_file(self.stopped_file, lambda: "the launcher did not stop", timeout).split()
 
     def go_on(self):
         """Under job control: the shell continues the stopped launcher with fg."""

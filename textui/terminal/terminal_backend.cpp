@@ -160,6 +160,9 @@ struct TerminalBackend::State {
   Event after_escape();
   void take_mouse();
   bool wait_for_input(const terminal_signals::HeldBack& held);
+  // Shows the grid again, and the title and mouse moves, after the terminal
+  // showed the shell's screen.
+  void come_back(const Grid& grid);
   void stop(const Grid& grid);
   void close_screen();
 };
@@ -294,6 +297,12 @@ bool TerminalBackend::State::wait_for_input(const terminal_signals::HeldBack& he
   return ++ready_but_empty < 3;
 }
 
+void TerminalBackend::State::come_back(const Grid& grid) {
+  clearok(curscr, TRUE);
+  draw(grid, true);  // the first update takes the program mode back
+  announce();
+}
+
 // A stop from outside: the shell's modes and screen while stopped, and the
 // grid drawn anew when the program goes on.
 void TerminalBackend::State::stop(const Grid& grid) {
@@ -301,9 +310,7 @@ void TerminalBackend::State::stop(const Grid& grid) {
   def_prog_mode();
   endwin();
   terminal_signals::stop_now();
-  clearok(curscr, TRUE);
-  draw(grid, true);  // the first update takes the program mode back
-  announce();
+  come_back(grid);
 }
 
 void TerminalBackend::State::close_screen() {
@@ -444,9 +451,7 @@ void TerminalBackend::take_back(const Grid& grid) {
   State& s = *state_;
   if (s.screen == nullptr || !s.suspended) return;
   s.suspended = false;
-  clearok(curscr, TRUE);
-  s.draw(grid, true);  // the first update takes the program mode back
-  s.announce();
+  s.come_back(grid);
   s.shell_mode.reset();
 }
 
